@@ -1,0 +1,21 @@
+#include "app/game.h"
+
+#include "desktop/desktop_device.h"
+#include "desktop/local_android_bridge.h"
+#include "scenes/scenes.h"
+
+namespace Vantor {
+
+void ProvideLocalServices(App& app, const GameOptions& /*options*/) {
+    app.Provide<Device, DesktopDevice>(app);
+    app.Provide<AndroidBridge, LocalAndroidBridge>();
+}
+
+std::unique_ptr<App> MakeGame(const GameOptions& options) {
+    auto app = std::make_unique<App>(options.app);
+    ProvideLocalServices(*app, options);
+    StartScenes(*app, options.settings);
+    return app;
+}
+
+} // namespace Vantor

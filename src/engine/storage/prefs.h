@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+
+namespace Vantor {
+
+class PrefsFile;
+
+/// The key-value preference store. Reads and writes touch memory; `Save` writes the changed keys in one
+/// transaction. The app also saves on pause and on quit.
+class Prefs {
+public:
+    using Value = std::variant<std::int64_t, std::string>;
+
+    /// Throws `std::runtime_error` when another copy of the game is using the folder.
+    explicit Prefs(const std::filesystem::path& folder);
+    ~Prefs();
+
+    /// The fallback also stands in for a value of the other type, and for a number out of range.
+    int GetInt(std::string_view key, int fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    bool Has(std::string_view key) const { return _values.contains(key); }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Delete(std::string_view key);
+
+    /// A failure is logged and gives false; the changes are tried again at the next save.
+    bool Save();
+
+    /// Turns every save during its life into one transaction at its end, so that a kill cannot leave a
+    /// grant without its price. Never hold one across a wait.
+    class Batch {
+    public:
+        explicit Batch(Prefs& prefs) : _prefs(prefs) { ++_prefs._batchDepth; }
+        ~Batch() {
+            if (--_prefs._batchDepth == 0) _prefs.Save();
+        }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& _prefs;
+    };
+
+private:
+    void Set(std::string_view key, Value value);
+
+    std::unique_ptr<PrefsFile> _file;
+    std::map<std::string, Value, std::less<>> _values;
+    std::set<std::string> _changed;
+    int _batchDepth = 0;
+    bool _isFailing = false;
+};
+
+} // namespace Vantor

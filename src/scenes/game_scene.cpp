@@ -1,0 +1,7 @@
+#include "scenes/scenes.h"
+
+namespace Vantor {
+
+void BuildGameScene(App& /*app*/, const Settings& /*settings*/) {}
+
+} // namespace Vantor
