@@ -1,0 +1,24 @@
+#pragma once
+
+/// The preference keys of the player's progress. Renaming one loses what players have saved under it.
+namespace Vantor::ProgressKey {
+
+inline constexpr const char* CurrentLevel = "CurrentLevel";
+inline constexpr const char* Coins = "Coins";
+inline constexpr const char* Hearts = "Hearts";
+inline constexpr const char* SessionCounter = "SecssionCounter";
+
+/// Despite its name, 1 means that the next reset shows the menu.
+inline constexpr const char* AutoPlay = "AutoPlay";
+
+/// The index of the next tutorial step.
+inline constexpr const char* Tutorial = "isTutorial";
+
+/// A level index, and how many attempts at it have run out of balls.
+inline constexpr const char* FailLevel = "FailLevelNo";
+inline constexpr const char* FailCount = "FailCount";
+
+/// 1 once the five extra balls have been pointed out.
+inline constexpr const char* FiveBallsExplained = "IsFiveBallCalled";
+
+} // namespace Vantor::ProgressKey
