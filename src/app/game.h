@@ -17,7 +17,8 @@ std::filesystem::path FindAssetDir();
 
 /// The shipped settings with `overlay` laid over them, key by key. Throws `std::runtime_error`, naming the
 /// file, when one cannot be read.
-Json LoadSettings(const std::filesystem::path& assetDir, const std::optional<std::filesystem::path>& overlay = {});
+Json LoadSettings(const std::filesystem::path& assetDir,
+                  const std::optional<std::filesystem::path>& overlay = {});
 
 /// Gives an app its local services, and nothing else.
 void ProvideLocalServices(App& app, const GameOptions& options);

@@ -36,7 +36,9 @@ inline float Progress(float elapsed, float duration) {
     return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
 }
 
-inline float SquaredLength(Vec3 v) { return glm::dot(v, v); }
+inline float SquaredLength(Vec3 v) {
+    return glm::dot(v, v);
+}
 
 /// The unit vector along `v`, or zero when `v` is 1e-5 long or less.
 Vec3 Direction(Vec3 v);

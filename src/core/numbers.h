@@ -15,7 +15,9 @@ constexpr int ClampToInt(std::int64_t value) {
 }
 
 /// A sum that stops at the ends of the range instead of overflowing.
-constexpr int SaturatingAdd(int a, int b) { return ClampToInt(std::int64_t{a} + b); }
+constexpr int SaturatingAdd(int a, int b) {
+    return ClampToInt(std::int64_t{a} + b);
+}
 
 /// Rounds halves to the even neighbour and clamps to the range. Not-a-number gives 0.
 int RoundToInt(double value);

@@ -16,7 +16,9 @@ std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 
 /// The form that logs and events use for a truth value.
-constexpr std::string_view BoolText(bool value) { return value ? "True" : "False"; }
+constexpr std::string_view BoolText(bool value) {
+    return value ? "True" : "False";
+}
 
 /// At most one decimal, and none when it would be zero: "1.5", "2".
 std::string ShortDecimal(double value);

@@ -18,13 +18,17 @@ using LocalTime = std::chrono::local_time<Ticks>;
 inline constexpr UtcTime FirstInstant{Ticks{-621'355'968'000'000'000}};
 inline constexpr UtcTime LastInstant = FirstInstant + Ticks{3'155'378'975'999'999'999};
 
-inline double ToSeconds(Ticks span) { return std::chrono::duration<double>(span).count(); }
+inline double ToSeconds(Ticks span) {
+    return std::chrono::duration<double>(span).count();
+}
 
 /// Clamped to ten thousand years either way, so that adding it to a valid instant cannot overflow.
 Ticks FromSeconds(double seconds);
 
 /// The stored form of an instant: ticks since `FirstInstant`, valid from 1 up to `LastInstant`.
-inline std::int64_t TickCount(UtcTime time) { return (time - FirstInstant).count(); }
+inline std::int64_t TickCount(UtcTime time) {
+    return (time - FirstInstant).count();
+}
 std::optional<UtcTime> FromTickCount(std::int64_t count);
 std::string TickText(UtcTime time);
 std::optional<UtcTime> ParseTickText(std::string_view text);
@@ -45,7 +49,7 @@ public:
     /// UTC.
     TimeZone() = default;
 
-    /// A name such as "Asia/Kolkata", or a POSIX rule.
+    /// By a name such as "Asia/Kolkata".
     static std::optional<TimeZone> Find(std::string_view name);
 
     /// The zone that `TZ` names, else the machine's, else UTC.

@@ -9,8 +9,6 @@
 
 namespace Vantor {
 
-class Scheduler;
-
 struct AppOptions {
     std::filesystem::path dataDir;
     std::filesystem::path assetDir;
@@ -102,6 +100,7 @@ private:
     void* Keep(std::size_t slot, std::shared_ptr<void> value);
 
     void DeliverMessages();
+    void DestroyScene();
 
     std::vector<void*> _slots;
     std::vector<std::shared_ptr<void>> _owned;

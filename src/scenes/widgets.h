@@ -36,9 +36,10 @@ public:
     Widget PlainButton(std::string name, Sprite sprite, const Placement& placement, Action action) const;
 
     /// A chunky button. Its children are "Caption" and, before that if there is one, "Icon".
-    Widget TextButton(std::string name, std::string caption, Tone tone, const Placement& placement, Action action,
-                      Sprite icon = {}) const;
-    Widget IconButton(std::string name, Sprite icon, Tone tone, const Placement& placement, Action action) const;
+    Widget TextButton(std::string name, std::string caption, Tone tone, const Placement& placement,
+                      Action action, Sprite icon = {}) const;
+    Widget IconButton(std::string name, Sprite icon, Tone tone, const Placement& placement,
+                      Action action) const;
 
     /// Covers the parent with a shade that takes every touch and fades in whenever it is shown.
     Widget Shade(std::string name) const;

@@ -11,8 +11,9 @@ namespace Vantor {
 class AndroidObject;
 
 /// An argument or a result of a call across the bridge.
-using AndroidValue = std::variant<std::monostate, bool, int, std::int64_t, float, std::string, std::vector<int>,
-                                  std::vector<std::int64_t>, std::shared_ptr<AndroidObject>>;
+using AndroidValue =
+    std::variant<std::monostate, bool, int, std::int64_t, float, std::string, std::vector<int>,
+                 std::vector<std::int64_t>, std::shared_ptr<AndroidObject>>;
 using AndroidArguments = std::vector<AndroidValue>;
 
 /// A platform object, or a class with its static members. An unknown member, wrong arguments and a

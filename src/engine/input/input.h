@@ -13,7 +13,7 @@ struct Touch {
 
     int id = 0;
     Phase phase = Phase::Began;
-    Vec2 position{0}; ///< Screen pixels from the top left.
+    Vec2 position{0};      ///< Screen pixels from the top left.
     bool isOverUi = false; ///< It began on an interface element or a debug panel.
 };
 

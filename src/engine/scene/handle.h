@@ -36,12 +36,11 @@ public:
     Handle(std::nullptr_t) {}
 
     template <std::derived_from<Tracked> U>
-        requires std::convertible_to<U*, T*>
-    Handle(U& target) : _target(&target), _life(static_cast<const Tracked&>(target)._life) {}
+    requires std::convertible_to<U*, T*> Handle(U& target)
+        : _target(&target), _life(static_cast<const Tracked&>(target)._life) {}
 
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Handle(U* target) : Handle(target ? Handle(*target) : Handle()) {}
+    requires std::convertible_to<U*, T*> Handle(U* target) : Handle(target ? Handle(*target) : Handle()) {}
 
     T* Get() const { return _life.expired() ? nullptr : _target; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -15,7 +15,9 @@ using Template = std::function<void(Object&)>;
 /// One bit for each of the layers 0 to 31.
 using LayerMask = std::uint32_t;
 inline constexpr LayerMask AllLayers = ~LayerMask{0};
-constexpr LayerMask LayerBit(int layer) { return LayerMask{1} << layer; }
+constexpr LayerMask LayerBit(int layer) {
+    return LayerMask{1} << layer;
+}
 
 /// A named place in the scene's tree, carrying components. Interface elements are objects too: theirs
 /// are canvas units, and their local position is measured from their anchor (see `Rect`).
@@ -81,81 +83,89 @@ public:
         T& added = *component;
         // Only the components that override these are visited every step, frame and GUI pass.
         Attach(std::move(component), typeid(T),
-               {.step = !requires { { &T::OnStep } -> std::same_as<void (Component::*)()>; },
-                .frame = !requires { { &T::OnFrame } -> std::same_as<void (Component::*)()>; },
-                .gui = !requires { { &T::OnGui } -> std::same_as<void (Component::*)(Gui&)>; }});
-        return added;
+               {.step = !requires { { &T::OnStep } -> std::same_as<void (Component::*)()>;
     }
-
-    /// The first component of that type, or null.
-    template <class T> T* Get() const {
-        for (Component* component : _components)
-            if (T* match = As<T>(component)) return match;
-        return nullptr;
+    , .frame = !requires {
+        { &T::OnFrame } -> std::same_as<void (Component::*)()>;
     }
+    , .gui = !requires {
+        { &T::OnGui } -> std::same_as<void (Component::*)(Gui&)>;
+    }});
+return added;
+} // namespace Vantor
 
-    template <class T> std::vector<T*> GetAll() const {
-        std::vector<T*> found;
-        Collect(found);
-        return found;
-    }
+/// The first component of that type, or null.
+template <class T> T* Get() const {
+    for (Component* component : _components)
+        if (T* match = As<T>(component)) return match;
+    return nullptr;
+}
 
-    enum class Hidden { Skip, Include };
+template <class T> std::vector<T*> GetAll() const {
+    std::vector<T*> found;
+    Collect(found);
+    return found;
+}
 
-    /// On this object and everything below it, depth first.
-    template <class T> std::vector<T*> GetInChildren(Hidden hidden = Hidden::Skip) const {
-        std::vector<T*> found;
-        CollectBelow(found, hidden);
-        return found;
-    }
+enum class Hidden { Skip, Include };
 
-    const std::vector<Component*>& Components() const { return _components; }
+/// On this object and everything below it, depth first.
+template <class T> std::vector<T*> GetInChildren(Hidden hidden = Hidden::Skip) const {
+    std::vector<T*> found;
+    CollectBelow(found, hidden);
+    return found;
+}
 
-    /// Calls each active component under the usual guard against exceptions.
-    void Notify(const std::function<void(Component&)>& call);
+const std::vector<Component*>& Components() const {
+    return _components;
+}
 
-    /// Which recurring callbacks a component overrides.
-    struct Hooks {
-        bool step, frame, gui;
-    };
+/// Calls each active component under the usual guard against exceptions.
+void Notify(const std::function<void(Component&)>& call);
+
+/// Which recurring callbacks a component overrides.
+struct Hooks {
+    bool step, frame, gui;
+};
 
 private:
-    friend class Rect;
-    friend class Scene;
+friend class Rect;
+friend class Scene;
 
-    Object(App& app, int id, std::string objectName) : name(std::move(objectName)), _app(app), _id(id) {}
+Object(App& app, int id, std::string objectName) : name(std::move(objectName)), _app(app), _id(id) {}
 
-    void Attach(std::unique_ptr<Component> component, const std::type_info& type, Hooks hooks);
-    void LeaveParent();
+void Attach(std::unique_ptr<Component> component, const std::type_info& type, Hooks hooks);
+void LeaveParent();
 
-    template <class T> static T* As(Component* component) {
-        if constexpr (std::is_final_v<T>)
-            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
-        else
-            return dynamic_cast<T*>(component);
-    }
+template <class T> static T* As(Component* component) {
+    if constexpr (std::is_final_v<T>)
+        return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+    else
+        return dynamic_cast<T*>(component);
+}
 
-    template <class T> void Collect(std::vector<T*>& found) const {
-        for (Component* component : _components)
-            if (T* match = As<T>(component)) found.push_back(match);
-    }
+template <class T> void Collect(std::vector<T*>& found) const {
+    for (Component* component : _components)
+        if (T* match = As<T>(component)) found.push_back(match);
+}
 
-    template <class T> void CollectBelow(std::vector<T*>& found, Hidden hidden) const {
-        if (!_isActive && hidden == Hidden::Skip) return;
-        Collect(found);
-        for (const Object* child : _children) child->CollectBelow(found, hidden);
-    }
+template <class T> void CollectBelow(std::vector<T*>& found, Hidden hidden) const {
+    if (!_isActive && hidden == Hidden::Skip) return;
+    Collect(found);
+    for (const Object* child : _children) child->CollectBelow(found, hidden);
+}
 
-    App& _app;
-    int _id;
-    Object* _parent = nullptr;
-    std::vector<Object*> _children;
-    std::vector<Component*> _components;
-    Vec3 _anchor{0}; // the point of the parent from which `localPosition` is measured
-    bool _isShown = true;
-    bool _isActive = true;
-    bool _isKept = false;
-    bool _isDying = false;
-};
+App& _app;
+int _id;
+Object* _parent = nullptr;
+std::vector<Object*> _children;
+std::vector<Component*> _components;
+Vec3 _anchor{0}; // the point of the parent from which `localPosition` is measured
+bool _isShown = true;
+bool _isActive = true;
+bool _isKept = false;
+bool _isDying = false;
+}
+;
 
 } // namespace Vantor

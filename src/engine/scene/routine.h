@@ -34,16 +34,26 @@ private:
     std::function<bool()> _condition;
 };
 
-inline Wait NextFrame() { return Wait(Wait::Kind::Frame); }
-inline Wait EndOfFrame() { return Wait(Wait::Kind::EndOfFrame); }
+inline Wait NextFrame() {
+    return Wait(Wait::Kind::Frame);
+}
+inline Wait EndOfFrame() {
+    return Wait(Wait::Kind::EndOfFrame);
+}
 
 /// Timed waits last at least until the next frame.
-inline Wait GameSeconds(double seconds) { return Wait(Wait::Kind::GameSeconds, seconds); }
-inline Wait RealSeconds(double seconds) { return Wait(Wait::Kind::RealSeconds, seconds); }
+inline Wait GameSeconds(double seconds) {
+    return Wait(Wait::Kind::GameSeconds, seconds);
+}
+inline Wait RealSeconds(double seconds) {
+    return Wait(Wait::Kind::RealSeconds, seconds);
+}
 
 /// Tests at once, then every frame. Capture only `this` and references: g++ 12 mishandles owning
 /// captures in a lambda written inside a `co_await` expression.
-inline Wait Until(std::function<bool()> condition) { return Wait(Wait::Kind::Condition, 0, std::move(condition)); }
+inline Wait Until(std::function<bool()> condition) {
+    return Wait(Wait::Kind::Condition, 0, std::move(condition));
+}
 
 /// A sequence that runs over frames. Hand it to `Component::Start`, or `co_await` it from another.
 /// Take its parameters by value, and never make it a capturing lambda: it outlives the call.
@@ -56,7 +66,9 @@ public:
             }
         };
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() { return {}; }
         ResumeCaller final_suspend() noexcept { return {}; }
         void return_void() {}

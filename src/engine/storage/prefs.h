@@ -35,6 +35,9 @@ public:
     /// A failure is logged and gives false; the changes are tried again at the next save.
     bool Save();
 
+    /// Lets go of the file without saving. Later saves do nothing.
+    void Close();
+
     /// Turns every save during its life into one transaction at its end, so that a kill cannot leave a
     /// grant without its price. Never hold one across a wait.
     class Batch {

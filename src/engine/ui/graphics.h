@@ -42,7 +42,7 @@ public:
     float alpha = 1;
     bool interactable = true;
     bool blocksTouches = true; ///< Off: touches pass through all of it.
-    bool clips = false; ///< On: nothing shows or is touched outside this element's rectangle.
+    bool clips = false;        ///< On: nothing shows or is touched outside this element's rectangle.
 };
 
 } // namespace Vantor

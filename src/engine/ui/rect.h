@@ -38,7 +38,9 @@ struct Placement {
 inline Placement At(Vec2 anchor, Vec2 position, Vec2 size) {
     return {.anchorMin = anchor, .anchorMax = anchor, .position = position, .size = size};
 }
-inline Placement At(Vec2 position, Vec2 size) { return At(Anchor::Center, position, size); }
+inline Placement At(Vec2 position, Vec2 size) {
+    return At(Anchor::Center, position, size);
+}
 
 /// The whole parent, less a margin on each side.
 inline Placement Fill(Vec2 margin = {0, 0}) {

@@ -1,0 +1,68 @@
+#include "core/json.h"
+#include "core/numbers.h"
+#include "core/strings.h"
+#include "core/time.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantor {
+namespace {
+
+TEST(Json, KeepsKeyOrderAndKindsOfNumber) {
+    const std::string text = R"({"z":1,"a":2.0,"list":[true,null,"é"],"big":1e+300})";
+    const Json json = Json::Parse(text).value();
+    EXPECT_EQ(json.Dump(), text);
+    EXPECT_EQ(json["a"].AsInt(), 2);
+    EXPECT_FALSE(json["big"].AsInt64());
+    EXPECT_TRUE(json["missing"]["deeper"].IsNull());
+}
+
+TEST(Json, SurvivesHostileText) {
+    EXPECT_FALSE(Json::Parse(std::string(200'000, '[') + std::string(200'000, ']')));
+    EXPECT_EQ(Json("a\xFF").Dump(), "\"a\uFFFD\"");
+
+    std::string error;
+    EXPECT_FALSE(Json::Parse(R"({"key": "secret)", &error));
+    EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+}
+
+TEST(Numbers, ParseWholeTextsInRange) {
+    EXPECT_EQ(ParseInteger(" +12 "), 12);
+    for (const char* text : {"", "12x", "+-1", "1.5", "9223372036854775808"})
+        EXPECT_FALSE(ParseInteger(text)) << text;
+    for (const char* text : {"nan", "inf", "1e999"}) EXPECT_FALSE(ParseDouble(text)) << text;
+    EXPECT_EQ(RoundToInt(12.5), 12);
+    EXPECT_EQ(RoundToInt(37.5), 38);
+    EXPECT_EQ(RoundToInt(1e300), std::numeric_limits<int>::max());
+}
+
+TEST(Strings, AreCutOnCharacterBoundaries) {
+    EXPECT_EQ(FirstCharacters("a∞🎁b", 3), "a∞🎁");
+    EXPECT_EQ(CountCharacters("\xE2\x88z\xC0\x80"), 5u);
+}
+
+TEST(Time, TickTextCoversYearsOneTo9999) {
+    EXPECT_EQ(TickText(UtcTime{}), "621355968000000000");
+    EXPECT_EQ(PreciseIsoText(ParseTickText("3155378975999999999").value()), "9999-12-31T23:59:59.9999999Z");
+    for (const char* text : {"0", "-5", "3155378976000000000", "soon"})
+        EXPECT_FALSE(ParseTickText(text)) << text;
+}
+
+TEST(Time, ReadsWrittenDatesInTheirZone) {
+    const TimeZone berlin = TimeZone::Find("Europe/Berlin").value();
+    const std::pair<const char*, const char*> cases[] = {
+        {"2027-01-10T15:00:00Z", "2027-01-10T15:00:00Z"},
+        {"2027-01-10T15:00:00.25+05:30", "2027-01-10T09:30:00Z"},
+        {"1/10/2027 3:00:00 PM", "2027-01-10T14:00:00Z"},
+        {"2027-07-01", "2027-06-30T22:00:00Z"},
+        {"2027-03-28 02:30", "2027-03-28T01:30:00Z"}, // skipped by the change to summer time
+        {"2027-10-31 02:30", "2027-10-31T00:30:00Z"}, // repeated by the change back
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(IsoText(ParseDateTime(text, berlin).value_or(UtcTime{})), expected) << text;
+    for (const char* text : {"", "tomorrow", "2027-02-30", "2027-01-10 and more"})
+        EXPECT_FALSE(ParseDateTime(text)) << text;
+}
+
+} // namespace
+} // namespace Vantor
