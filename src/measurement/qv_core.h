@@ -3,6 +3,10 @@
 #include "core/json.h"
 #include "engine/scene/single.h"
 
+namespace Vantor {
+class MetaKit;
+}
+
 namespace Vantor::QV {
 
 /// Starts the measurement services in their order, counts sessions, and keeps the readiness flags that
@@ -77,6 +81,8 @@ private:
     Routine AwaitAppMetricaActivation();
     void InitializeFacebook();
     void OnFacebookAnswered();
+    /// An exception ends the Facebook step, so that the sequence goes on.
+    void GuardFacebook(const std::function<void(MetaKit&)>& step);
     void ReportFailure(std::string_view logLine, std::string eventText) const;
 
     std::string CurrentAppMetricaKey;
