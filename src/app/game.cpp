@@ -2,12 +2,14 @@
 
 #include "desktop/desktop_device.h"
 #include "desktop/local_android_bridge.h"
+#include "desktop/measurement/local_measurement.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
 
-void ProvideLocalServices(App& app, const GameOptions& /*options*/) {
+void ProvideLocalServices(App& app, const GameOptions& options) {
     app.Provide<Device, DesktopDevice>(app);
+    ProvideLocalMeasurement(app, options.remote);
     app.Provide<AndroidBridge, LocalAndroidBridge>();
 }
 

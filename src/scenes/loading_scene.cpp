@@ -1,8 +1,10 @@
+#include "scenes/measurement_setup.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
 
-void BuildLoadingScene(App& app, const Settings& /*settings*/) {
+void BuildLoadingScene(App& app, const Settings& settings) {
+    BuildMeasurement(app, settings);
     app.scene.Load(GameSceneName);
 }
 
