@@ -17,7 +17,7 @@ enum class Decal {
     Ice,
     Shield,
     Hazard,
-    Gloss,
+    Spark,
     Puff,
     Glow,
     Sparkle,

@@ -1,0 +1,14 @@
+// Warm sunlight and a cool, bright shade, as multipliers of a surface's colour.
+const vec3 SunColor = vec3(1.08, 1.05, 0.98);
+const vec3 ShadeColor = vec3(0.62, 0.63, 0.80);
+
+uniform vec3 toSun;
+uniform vec3 eye;
+uniform vec3 haze;
+uniform vec3 tint;
+
+// How much of the haze lies before a point this far away.
+float Haze(float distance) {
+    float beyond = max(distance - 35.0, 0.0);
+    return beyond / (beyond + 170.0);
+}

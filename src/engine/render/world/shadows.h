@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/render/world/mesh_batches.h"
+#include "engine/render/world/screen_pass.h"
+
+namespace Vantor {
+
+/// The way to the sun: high, to the left and behind the player.
+inline const Vec3 ToSun = glm::normalize(Vec3{-0.5f, 0.74f, -0.45f});
+
+/// The sun's shadows over a strip of ground that runs ahead of the camera. Things are projected along the
+/// sunlight onto the ground, so the map is also a plan of the ground's shadows, and a blurred copy of it
+/// gives the ground soft ones for a single sample.
+class Shadows {
+public:
+    static constexpr int DepthUnit = 1, SoftUnit = 2;
+
+    explicit Shadows(const std::filesystem::path& assetDir);
+
+    /// From the world to the map: x and y from 0 to 1 across it, z from 0 to 1 with falling height.
+    static Mat4 Projection(Vec3 eye, float distance);
+
+    /// Draws both maps, binds them to their units and gives the number of draw calls.
+    int Draw(const MeshBatches& batches, const Mat4& projection) const;
+
+private:
+    Gl::Program _cast;
+    ScreenPass _soften;
+    Gl::Texture _depth, _soft;
+    Gl::Framebuffer _depthTarget, _softTarget;
+};
+
+} // namespace Vantor

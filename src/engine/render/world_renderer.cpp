@@ -1,0 +1,187 @@
+#include "engine/render/world_renderer.h"
+
+#include "engine/app.h"
+#include "engine/render/camera.h"
+#include "engine/render/shapes.h"
+#include "engine/render/sprite_view.h"
+#include "engine/render/world/art_texture.h"
+#include "engine/render/world/particle_batch.h"
+#include "engine/render/world/shadows.h"
+#include "engine/render/world/smooth_target.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int DecalUnit = 3, SkyUnit = 4;
+constexpr int DecalLevels = 5;
+
+/// All that the shaders need to know of the camera and the background.
+struct View {
+    Mat4 viewProjection{1};
+    Mat4 toShadow{1};
+    Vec3 eye{0};
+    Quat rotation = NoRotation;
+    Vec2 half{1};
+    Vec2 skySize{1};
+    Vec3 haze{1};
+    Vec3 tint{1};
+};
+
+/// The world matrix, with a body on the way up taken between its last two steps.
+Mat4 DrawMatrix(const Object& object, float blend) {
+    return object.Parent() ? DrawMatrix(*object.Parent(), blend) * object.LocalMatrix()
+                           : object.LocalMatrix();
+}
+
+void Use(const Gl::Program& program, const View& view) {
+    program.Use();
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("toShadow", view.toShadow);
+    program.Set("toSun", ToSun);
+    program.Set("eye", view.eye);
+    program.Set("eyeAxes", glm::mat4_cast(view.rotation));
+    program.Set("halfView", view.half);
+    program.Set("skySize", view.skySize);
+    program.Set("haze", view.haze);
+    program.Set("tint", view.tint);
+    program.Set("shadowMap", Shadows::DepthUnit);
+    program.Set("softShadows", Shadows::SoftUnit);
+    program.Set("decals", DecalUnit);
+    program.Set("sky", SkyUnit);
+}
+
+GLuint BoundFramebuffer() {
+    GLint id = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &id);
+    return static_cast<GLuint>(id);
+}
+
+} // namespace
+
+struct WorldRenderer::State {
+    App& app;
+    const std::filesystem::path& assets = app.assetDir;
+
+    Gl::Program toyProgram{assets, "world/toy.vert", "world/toy.frag"};
+    Gl::Program sceneryProgram{assets, "world/scenery.vert", "world/scenery.frag"};
+    Gl::Program groundProgram{assets, "world/ground.vert", "world/ground.frag"};
+    Gl::Program particleProgram{assets, "world/particle.vert", "world/particle.frag"};
+    ScreenPass skyPass{assets, "world/sky.frag"};
+
+    Gl::Texture decals = LoadArtTexture(assets, "decals", DecalLevels);
+    Sprite skySprite;
+    Gl::Texture sky{{1, 1}};
+
+    Shadows shadows{assets};
+    SmoothTarget target{assets};
+    MeshBatches meshes;
+    ParticleBatch particleBatch;
+    std::vector<Particle> particles;
+
+    void LoadSky(const Sprite& sprite);
+    View Gather(const Camera& camera);
+    int Paint(const View& view, glm::ivec2 size, GLuint framebuffer);
+    void WarmUp();
+};
+
+/// With no sprite the sky is clear, and shows the haze.
+void WorldRenderer::State::LoadSky(const Sprite& sprite) {
+    skySprite = sprite;
+    const auto clear = std::make_shared<const Picture>(Picture{2, 2, std::vector<std::uint8_t>(16)});
+    sky = LoadArtTexture(assets, sprite ? sprite : Sprite(clear));
+}
+
+View WorldRenderer::State::Gather(const Camera& camera) {
+    const Vec3 eye = camera.GetObject().Position();
+    View view{camera.ViewProjection(), Shadows::Projection(eye, camera.shadowDistance), eye,
+              camera.GetObject().Rotation(), camera.HalfView()};
+
+    const SpriteView* background = app.scene.Find<SpriteView>();
+    if (background) {
+        view.skySize = background->size;
+        view.haze = background->haze;
+        view.tint = background->color;
+    }
+    if (const Sprite sprite = background ? background->sprite : Sprite(); sprite != skySprite)
+        LoadSky(sprite);
+
+    const float blend = app.clock.StepBlend();
+    meshes.Clear();
+    app.scene.ForEach<MeshView>(
+        [&](MeshView& mesh) { meshes.Add(mesh, DrawMatrix(mesh.GetObject(), blend)); });
+    particles.clear();
+    app.scene.ForEach<ParticleEmitter>([&](ParticleEmitter& emitter) { emitter.Collect(particles); });
+    return view;
+}
+
+int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint framebuffer) {
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glFrontFace(GL_CW);
+
+    meshes.Upload(view.eye);
+    int drawCalls = shadows.Draw(meshes, view.toShadow);
+
+    // From front to back, so that each pixel is shaded about once.
+    target.Begin(size);
+    decals.Bind(DecalUnit);
+    sky.Bind(SkyUnit);
+    Use(toyProgram, view);
+    drawCalls += meshes.Draw(Shading::Toy);
+    Use(sceneryProgram, view);
+    drawCalls += meshes.Draw(Shading::Scenery);
+    Use(groundProgram, view);
+    drawCalls += meshes.Draw(Shading::Ground);
+    Use(skyPass, view);
+    drawCalls += skyPass.Draw();
+
+    glDisable(GL_CULL_FACE);
+    Use(particleProgram, view);
+    drawCalls += particleBatch.Draw(particles);
+
+    glDisable(GL_DEPTH_TEST);
+    return drawCalls + target.Finish(framebuffer);
+}
+
+/// Drivers finish compiling a shader when it first draws, so draw a little of everything before play.
+void WorldRenderer::State::WarmUp() {
+    constexpr glm::ivec2 Size{6, 6};
+    const auto box = std::make_shared<const Mesh>(Shapes::Box(Vec3{1}));
+    for (const Shading shading : {Shading::Toy, Shading::Scenery, Shading::Ground})
+        meshes.Add(MeshView(box, {.shading = shading}), Mat4{1});
+    particles.push_back({.size = 1});
+
+    const Gl::Texture picture(Size);
+    const Gl::Framebuffer scratch;
+    scratch.Attach(GL_COLOR_ATTACHMENT0, picture);
+    Paint({}, Size, scratch.Id());
+}
+
+WorldRenderer::WorldRenderer(App& app) {
+    const GLuint framebuffer = BoundFramebuffer();
+    _state.reset(new State{app});
+    // Choosing one level halves the samples, and decals are too soft to show the step.
+    _state->decals.SetParameter(GL_TEXTURE_MIN_FILTER,
+                                Gl::IsSoftware() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
+    _state->LoadSky({});
+    _state->WarmUp();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+WorldRenderer::~WorldRenderer() = default;
+
+int WorldRenderer::Draw() {
+    const glm::ivec2 size = glm::max(_state->app.screenSize, Vec2{1});
+    if (const Camera* camera = Camera::Current(_state->app))
+        return _state->Paint(_state->Gather(*camera), size, BoundFramebuffer());
+
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    return 0;
+}
+
+} // namespace Vantor
