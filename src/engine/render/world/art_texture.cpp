@@ -4,6 +4,8 @@
 
 #include <SDL_image.h>
 
+#include <optional>
+
 namespace Vantor {
 namespace {
 

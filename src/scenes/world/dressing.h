@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/app.h"
+#include "engine/render/mesh_view.h"
+#include "engine/render/shapes.h"
+#include "scenes/world/looks.h"
+
+/// What the files behind looks.h share.
+namespace Vantor::Looks {
+
+inline constexpr Color Timber = Rgb(0xE8A960);
+inline constexpr Color Steel = Rgb(0x767DA3);
+
+/// The app's one copy of the mesh that `Build` makes, so that all its views are drawn together.
+template <Mesh (*Build)()> std::shared_ptr<const Mesh> SharedMesh(App& app) {
+    struct Slot {
+        std::shared_ptr<const Mesh> mesh = std::make_shared<const Mesh>(Build());
+    };
+    return app.Shared<Slot>().mesh;
+}
+
+/// Shows the shared mesh on the object itself.
+template <Mesh (*Build)()> MeshView& Wear(Object& object, const Material& material = {}) {
+    return object.Add<MeshView>(SharedMesh<Build>(object.GetApp()), material);
+}
+
+/// Shows the shared mesh on a new child.
+template <Mesh (*Build)()>
+MeshView& AddPart(Object& parent, std::string name, const Material& material,
+                  const Placement& placement = {}) {
+    Object& part = parent.AddChild(std::move(name));
+    part.localPosition = placement.at;
+    part.localRotation = EulerRotation(placement.degrees);
+    part.localScale = placement.scale;
+    return Wear<Build>(part, material);
+}
+
+/// The bevelled cube of edge 1, which is also stretched into every slab, leg and plate.
+Mesh BlockMesh();
+
+/// A flat five-pointed star of radius 1, facing up.
+inline Mesh StarMesh() {
+    return Shapes::Disc(1, 10, 0.48f);
+}
+
+/// Emitters that follow a thing in flight.
+void AddBallTrail(Object& ball, float radius);
+void AddFuseSparks(Object& fuse);
+void AddRocketTrail(Object& nozzle);
+ParticleEmitter& AddMuzzleFlash(Object& muzzle);
+
+} // namespace Vantor::Looks
