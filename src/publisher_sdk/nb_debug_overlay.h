@@ -21,8 +21,12 @@ public:
     const std::vector<std::string>& Messages() const { return _messages; }
 
     void OnCreate() override { Register(); }
+    void OnGui(Gui& gui) override;
 
 private:
+    void DrawHeader(Gui& gui);
+    void DrawMessages(Gui& gui);
+
     std::vector<std::string> _messages;
 };
 
