@@ -20,6 +20,7 @@ App::App(const AppOptions& options)
 }
 
 App::~App() {
+    Expire();
     prefs.Close();
     DestroyScene();
     _messages.clear();

@@ -16,6 +16,8 @@ void LocalKit::AnswerLater(std::function<void(bool)> answer, double delaySeconds
 }
 
 void LocalKit::Accept(bool isStarted, const std::string& eventName, const Json::Map& parameters) const {
+    // An app torn down without quitting stands for a killed process, which reports nothing more.
+    if (!app.IsAlive()) return;
     if (!IsWell()) throw std::runtime_error(FailureText());
     if (!isStarted) throw std::runtime_error("the local " + _name + " service has not been started");
     EventJournal(FileNamed(_name + ".jsonl")).Append(eventName, parameters);
