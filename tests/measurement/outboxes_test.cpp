@@ -1,0 +1,105 @@
+#include "measurement/qv_event_queue.h"
+#include "publisher_sdk/event_dispatcher.h"
+#include "support/measured_app.h"
+
+namespace Vantor {
+namespace {
+
+using Nimbrel::Sdk::EventDispatcher;
+using Service = ServiceModes::Name;
+using testing::ElementsAre;
+
+TEST(Outboxes, KeepTheirStoredForms) {
+    MeasuredApp app;
+    app.Launch();
+    app.Analytics().TrackEvent("shot", Json::Map{{"n", 5}, {"x", 2.5}, {"bad", "\xff"}});
+
+    EXPECT_EQ(app->prefs.GetString("NBSdk_FbQ"),
+              R"({"events":[{"eventName":"shot","parameters":[{"key":"n","value":"5","type":"long"},)"
+              R"({"key":"x","value":"2.5","type":"double"},{"key":"bad","value":"�","type":"string"}],)"
+              R"("timestamp":"2027-01-10T15:00:00.0000000Z"}]})");
+    EXPECT_EQ(
+        app->prefs.GetString("QV_NonFirebaseQ"),
+        R"({"events":[{"kind":"event","sentMeta":false,"sentAppMetrica":false,"name":"shot",)"
+        R"("paramsJson":"{\"n\":5,\"x\":2.5,\"bad\":\"�\"}","adRevenue":0.0,"adCurrency":"","adNetwork":"",)"
+        R"("adUnitId":"","adPlacementId":"","adTypeCode":0,"adPrecision":"","adapterClass":"","sessionCount":0}]})");
+}
+
+TEST(Outboxes, DropTheOldestWhenFull) {
+    MeasuredApp app;
+    app.Launch();
+    {
+        const Prefs::Batch oneWrite(app->prefs);
+        for (int i = 1; i <= 1001; ++i) app.Analytics().TrackEvent(fmt::format("e{}", i));
+    }
+    const Json::List firebase = app.Stored("NBSdk_FbQ")["events"].Items();
+    const Json::List others = app.Stored("QV_NonFirebaseQ")["events"].Items();
+    ASSERT_EQ(firebase.size(), 1000u);
+    ASSERT_EQ(others.size(), 500u);
+    EXPECT_EQ(firebase.front()["eventName"].ToText(), "e2");
+    EXPECT_EQ(others.front()["name"].ToText(), "e502");
+    EXPECT_EQ(app.log.Count("dropped the oldest"), 1);
+}
+
+TEST(Outboxes, StartEmptyWhenDamaged) {
+    for (const std::string& damage :
+         {std::string(R"({"events":[{"kind":)"), std::string(R"({"events":[1,2]})"), std::string("null"),
+          std::string(200'000, '[')}) {
+        MeasuredApp app;
+        app->prefs.SetString("NBSdk_FbQ", damage);
+        app->prefs.SetString("QV_NonFirebaseQ", damage);
+        app.Launch();
+        app.Analytics().TrackEvent("shot");
+        app.Run(2);
+        EXPECT_THAT(app.Received("firebase").Names(), ElementsAre("shot"));
+        EXPECT_THAT(app.Received("appmetrica").Names(), ElementsAre("shot"));
+    }
+}
+
+TEST(Outboxes, KeepWhatIsStoredWhenFirstUsedWhileASceneIsBuilt) {
+    MeasuredApp app;
+    for (const char* name : {"first", "second"}) {
+        app.Restart();
+        app->scene.Build([&] {
+            QV_EventQueue::Instance(*app).Enqueue(name, {});
+            EventDispatcher::CreateAndStart(*app).LogEvent(name, {});
+        });
+    }
+    EXPECT_EQ(app.Stored("NBSdk_FbQ")["events"].Items().size(), 2u);
+    EXPECT_EQ(app.Stored("QV_NonFirebaseQ")["events"].Items().size(), 2u);
+}
+
+TEST(Outboxes, FirebaseRetriesItsHeadEverMoreSlowlyAndKeepsTheOrder) {
+    MeasuredApp app;
+    app.Relaunch();
+    app.Switch(Service::Firebase, ServiceMode::Fail);
+    auto& outbox = EventDispatcher::CreateAndStart(*app);
+    outbox.LogEvent("first", {{"n", "five", "long"}, {"x", " 1e2 ", "double"}, {"", "nameless", "string"}});
+    outbox.LogEvent("second", {});
+    app.Run(7); // Attempts at 0, 1, 3 and 6 s; the next is due at 10.
+    EXPECT_EQ(app.log.Count("Firebase LogEvent('first') failed"), 4);
+    EXPECT_TRUE(app.log.Contains("(attempt 4), retrying in 4s"));
+
+    app.Switch(Service::Firebase, ServiceMode::Ok);
+    app.Run(2.5);
+    EXPECT_EQ(outbox.GetQueueSize(), 2u);
+    app.Run(1);
+    EXPECT_THAT(app.Received("firebase").Names(), ElementsAre("first", "second"));
+    EXPECT_THAT(app.Received("firebase").All("first"),
+                ElementsAre(R"({"x":100.0,"event_type":"nb_analytics","session":1})"));
+}
+
+TEST(Outboxes, MapAdFormatsToAppMetricaTypes) {
+    for (const auto& [format, code] : {std::pair{"banner", 1},
+                                       {"INTER", 2},
+                                       {"interstitial", 2},
+                                       {"Mrec", 3},
+                                       {"native", 4},
+                                       {"REWARDED", 5},
+                                       {"AppOpen", 6},
+                                       {"", 6}})
+        EXPECT_EQ(AppMetricaAdTypeCode(format), code) << format;
+}
+
+} // namespace
+} // namespace Vantor
