@@ -121,7 +121,7 @@ void FlatRenderer::Paint(const Object& object, Brush brush) {
 void FlatRenderer::PaintGui() {
     for (const GuiMesh& mesh : _app.Shared<GuiLayer>().Meshes()) {
         const Vec2 corner(mesh.clip.x, mesh.clip.y);
-        _batcher.Use(mesh.picture ? _pictures.TextureOf(mesh.picture) : nullptr,
+        _batcher.Use(mesh.picture ? _pictures.TextureOf(mesh.picture, PictureCache::Mipmaps::Never) : nullptr,
                      {corner, corner + Vec2(mesh.clip.width, mesh.clip.height)});
         for (const GuiMesh::Vertex& vertex : mesh.triangles)
             _batcher.Add({vertex.position, vertex.uv, Premultiplied(vertex.color), {}});

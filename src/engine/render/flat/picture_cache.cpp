@@ -17,15 +17,16 @@ bool IsDrawable(const Picture& picture) {
 
 } // namespace
 
-const Gl::Texture* PictureCache::TextureOf(const std::shared_ptr<const Picture>& picture) {
+const Gl::Texture* PictureCache::TextureOf(const std::shared_ptr<const Picture>& picture, Mipmaps mipmaps) {
     if (!IsDrawable(*picture)) return nullptr;
     const glm::ivec2 size(picture->width, picture->height);
 
     auto found = _entries.find(picture);
     const bool isNew = found == _entries.end();
     if (isNew) {
-        const auto levels = static_cast<int>(std::bit_width(static_cast<unsigned>(std::max(size.x, size.y))));
-        found = _entries.emplace(picture, Entry{Gl::Texture(size, GL_RGBA8, levels), 0, true}).first;
+        const auto longestSide = static_cast<unsigned>(std::max(size.x, size.y));
+        const int levels = mipmaps == Mipmaps::Never ? 1 : static_cast<int>(std::bit_width(longestSide));
+        found = _entries.emplace(picture, Entry{Gl::Texture(size, GL_RGBA8, levels), 0, levels > 1}).first;
     }
 
     Entry& entry = found->second;

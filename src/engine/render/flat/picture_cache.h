@@ -10,8 +10,12 @@ namespace Vantor {
 /// Keeps a texture in step with each picture that is drawn, for as long as the picture lives.
 class PictureCache {
 public:
+    /// Mipmaps let a still picture shrink cleanly, but blur one that is a sheet of small glyphs.
+    enum class Mipmaps { WhileStill, Never };
+
     /// Null for a picture that is empty, malformed or larger than the driver allows.
-    const Gl::Texture* TextureOf(const std::shared_ptr<const Picture>& picture);
+    const Gl::Texture* TextureOf(const std::shared_ptr<const Picture>& picture,
+                                 Mipmaps mipmaps = Mipmaps::WhileStill);
 
     /// Call it between frames.
     void DropDead();
