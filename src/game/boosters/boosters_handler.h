@@ -6,6 +6,7 @@
 
 namespace Vantor {
 
+class GameManager;
 class PowerUpButtonHandler;
 
 /// The booster inventory: counts, arming, unlocking, and the rocket strike.
@@ -67,6 +68,9 @@ public:
     bool UseDoubleBalls() { return FireArmed(doubleBallsBooster); }
     bool UseBurstFire() { return FireArmed(burstFireBooster); }
 
+    /// Taken for this level, or still waiting for the next one to open.
+    bool AreAdditionalBallsArmed() const;
+
     /// Locks and unlocks the buttons. In play, it also announces a booster that is new.
     void RefreshBoosterUI(bool isPlay);
     void ResetPerLevelBoosters();
@@ -96,6 +100,7 @@ public:
 private:
     void OnCreate() override { Register(); }
     void OnFirstFrame() override;
+    GameManager& Game() const;
 
     void DoubleBalls() { ArmShot(doubleBallsBooster, "booster doubleballs"); }
     void ActivateGrenade() { ArmShot(grenadeBooster, "grenade booster"); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite_view.h"
 #include "game/boosters/booster_slot.h"
 #include "game/boosters/boosters_handler.h"
 #include "game/flow/level_template.h"
@@ -39,7 +40,7 @@ public:
     Handle<Object> gameplayPanel, gamePlayBG, gameplayObject, gameplayTopBar, boosterButtonsParent;
     Handle<Text> secssionCounterText;
     std::vector<Handle<Text>> levelNO;
-    std::vector<Handle<Image>> spriteRenderer;
+    std::vector<Handle<SpriteView>> spriteRenderer;
     Color defaultBGColor{1}, fadeBGColor{1};
 
     /// Opens the current level. It needs a heart, or an unlimited window, and takes none.
@@ -236,6 +237,7 @@ private:
     void HideFiveBallAnim();
 
     Routine CompleteLevel();
+    void ClearStageForWin();
     void RecordWin();
     Routine RevealWin();
     void HideLevelComplete();
@@ -254,10 +256,12 @@ private:
     bool HasHeartToPlay() const { return totalHeart > 0 || IsUnlimitedHeartsActive(); }
     Routine HeartTimer();
     void TickRefill();
+    bool GrantEarnedHearts(UtcTime anchor, int most);
     void ClearHeartTimestamp();
     void SetHeartsFromOffer(int hearts);
 
     void SlideBoosterBar(const Object& from, const Object& to);
+    BoostersHandler::BoosterData* FindBooster(BoosterType kind) const;
     void CostMore(BoosterType kind);
     void AdMore(BoosterType kind);
     void Disable_NEC_Panel_Delayed();

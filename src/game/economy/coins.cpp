@@ -1,0 +1,78 @@
+#include "core/log.h"
+#include "core/numbers.h"
+#include "game/flow/cues.h"
+#include "game/flow/display.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/progress_keys.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int StartingCoins = 700;
+constexpr int CoinsInBurst = 20;
+
+} // namespace
+
+void GameManager::LoadCoins() {
+    totalCoins = GetApp().prefs.GetInt(ProgressKey::Coins, StartingCoins);
+}
+
+void GameManager::ShowCoins(int amount) {
+    ShowOnAll(coinText, std::to_string(amount));
+}
+
+void GameManager::UpdateCoin() {
+    for (const auto& text : coinText) {
+        text->text = std::to_string(totalCoins);
+        PlayCoinSound(GetApp());
+    }
+    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
+    GetApp().prefs.Save();
+}
+
+void GameManager::AddCoins(int amount) {
+    totalCoins = SaturatingAdd(totalCoins, amount);
+    UpdateCoin();
+}
+
+void GameManager::RefusePurchase() {
+    PlayRefusal(GetApp());
+    if (!notEnoughCoinsPanel) return;
+
+    notEnoughCoinsPanel->Show();
+    After(1, [this] { HideNotEnoughPanel(); });
+}
+
+void GameManager::HideNotEnoughPanel() {
+    Log::Info("HideNotEnoughPanel");
+    HideAll({notEnoughCoinsPanel});
+}
+
+void GameManager::AssignCoinValue() {
+    Log::Info("currencyParticleSystem.Config.count :{}", CoinsInBurst);
+}
+
+void GameManager::CounterCoins() {
+    if (coinHelperCorountine || !std::exchange(_isRewardOwed, false)) return;
+
+    struct {
+        float totalDuration = 1, passedTime = 0;
+    } burst;
+    coinHelperCorountine = Start(CountUp(LevelReward, burst.totalDuration - burst.passedTime));
+}
+
+/// Counts on top of the balance as it stands, so coins granted or spent meanwhile are kept.
+Routine GameManager::CountUp(int reward, float duration) {
+    int shown = totalCoins;
+    for (float elapsed = 0; elapsed < duration;) {
+        elapsed += GetApp().clock.GameDelta();
+        const int value = RoundToInt(totalCoins + static_cast<double>(Progress(elapsed, duration)) * reward);
+        if (std::exchange(shown, value) != value) ShowCoins(value);
+        co_await NextFrame();
+    }
+    totalCoins = SaturatingAdd(totalCoins, reward);
+    ShowCoins(totalCoins);
+    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
+}
+
+} // namespace Vantor

@@ -1,0 +1,116 @@
+#include "core/log.h"
+#include "game/flow/cues.h"
+#include "game/flow/display.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/progress_keys.h"
+#include "game/flow/reports.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int ReviewLevel = 15;
+
+} // namespace
+
+int GameManager::GetLevelIndex() const {
+    return TemplateIndexFor(currentLevel, static_cast<int>(levels.size()), loopStartIndex);
+}
+
+void GameManager::SpawnLevel() {
+    App& app = GetApp();
+    gameState = GameState::Gameplay;
+    RemoveLevel();
+    currentLevelObj = app.scene.Spawn(levels.at(GetLevelIndex()).build, levelSpawnPoint->Position(),
+                                      levelSpawnPoint->Rotation());
+    _isAttemptOpen = true;
+    isShootBall = true;
+    StartMusic(app);
+    _levelFailLogged = false;
+    TrackFailsOfThisLevel();
+    ReportLevel(app, LevelNumber(), LevelState::level_start);
+
+    CheckItemUnlock();
+    if (auto* inventory = BoostersHandler::Instance(app)) inventory->RefreshBoosterUI(true);
+    (void)ReviewLevel;
+
+    if (std::exchange(isAddFiveBalls, false)) {
+        plusFiveBallAnim->Show();
+        After(1, [this] { HideFiveBallAnim(); });
+    }
+}
+
+void GameManager::RemoveLevel() {
+    if (!currentLevelObj) return;
+
+    // At once: a cube that lived to the end of the frame could report its fall to the next level.
+    currentLevelObj->DestroyNow();
+    onLevelRemoved.Raise();
+}
+
+void GameManager::TrackFailsOfThisLevel() {
+    Prefs& prefs = GetApp().prefs;
+    if (prefs.GetInt(ProgressKey::FailLevel, -1) == currentLevel) return;
+
+    prefs.SetInt(ProgressKey::FailLevel, currentLevel);
+    prefs.SetInt(ProgressKey::FailCount, 0);
+    prefs.Save();
+}
+
+/// Cubes go on falling behind a panel, so a win and a loss can race. Only the first gets true.
+bool GameManager::EndAttempt() {
+    CloseAttemptPanels();
+    if (!std::exchange(_isAttemptOpen, false)) return false;
+
+    isShootBall = false;
+    _outOfBallsCall.Stop();
+    return true;
+}
+
+void GameManager::CloseAttemptPanels() {
+    HideAll({purchaseBallPanel, QuitPanel, moreBoosterRoot});
+}
+
+bool GameManager::ClaimWin() {
+    return EndAttempt();
+}
+
+void GameManager::Forfeit() {
+    if (auto* inventory = BoostersHandler::Instance(GetApp())) inventory->ResetPerLevelBoosters();
+
+    const Prefs::Batch batch(GetApp().prefs);
+    if (ConsumeHeart() && totalHeart == maxHearts - 1) SaveHeartTimestamp(GetApp().clock.UtcNow());
+    UpdateHeartUI();
+}
+
+void GameManager::LevelFailed() {
+    if (!EndAttempt()) return;
+
+    StopMusic(GetApp());
+    Forfeit();
+    Start(RestartGame());
+    VibrateForLoss(GetApp());
+}
+
+Routine GameManager::RestartGame() {
+    ReportLevel(GetApp(), LevelNumber(), LevelState::level_restart);
+    PlayClick(GetApp());
+    GetApp().prefs.SetInt(ProgressKey::AutoPlay, 0);
+    loadingPanel->Show();
+    gameplayPanel->Hide();
+    co_await GameSeconds(2);
+
+    loadingPanel->Hide();
+    HandlerStart();
+    Log::Info("Restart Game");
+}
+
+void GameManager::GoToHome() {
+    if (!EndAttempt()) return;
+
+    Forfeit();
+    PlayClick(GetApp());
+    GetApp().prefs.SetInt(ProgressKey::AutoPlay, 1);
+    HandlerStart();
+}
+
+} // namespace Vantor

@@ -1,0 +1,85 @@
+#include "core/log.h"
+#include "game/flow/cues.h"
+#include "game/flow/display.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/progress_keys.h"
+#include "game/flow/punch_animation.h"
+#include "game/flow/reports.h"
+
+namespace Vantor {
+
+void GameManager::startComplete() {
+    Start(CompleteLevel());
+}
+
+Routine GameManager::CompleteLevel() {
+    App& app = GetApp();
+    ReportLevel(app, LevelNumber(), LevelState::level_complete);
+    if (LevelNumber() > 1 && requestNotificationPermission) requestNotificationPermission();
+    if (auto* inventory = BoostersHandler::Instance(app)) inventory->ResetPerLevelBoosters();
+    VibrateForWin(app);
+
+    ClearStageForWin();
+    RecordWin();
+    co_await RevealWin();
+    HideLevelComplete();
+
+    _isWinAdDone = false;
+    _isWinAdDone = true;
+    co_await Until([this] { return _isWinAdDone; });
+    RestartNextLevel();
+}
+
+void GameManager::ClearStageForWin() {
+    Log::Info("CompleteLevel False");
+    HandleGameplayUI(false);
+    ShowAll({gamePlayBG, completeBG});
+    completeText->text = fmt::format("+{}", LevelReward);
+    HideAll({currentLevelObj, p1, p2, p3, p4});
+    CloseAttemptPanels();
+    if (auto* animation = coinTextBg->Get<PunchAnimation>()) animation->Restart();
+    ToggleBlackWhite(false);
+    StopMusic(GetApp());
+}
+
+void GameManager::RecordWin() {
+    Prefs& prefs = GetApp().prefs;
+    currentLevel = LevelNumber();
+    prefs.SetInt(ProgressKey::CurrentLevel, currentLevel);
+    prefs.SetInt(ProgressKey::AutoPlay, 0);
+    prefs.Save();
+    _isRewardOwed = true;
+}
+
+Routine GameManager::RevealWin() {
+    totalBalls = BallsPerAttempt;
+    CompletePanel->Show();
+    boosterButtonsParent->Show();
+
+    co_await GameSeconds(0.8);
+    p1->Show();
+    co_await GameSeconds(0.3);
+    p2->Show();
+    co_await GameSeconds(0.3);
+    p3->Show();
+    co_await GameSeconds(0.2);
+    p4->Show();
+    AssignCoinValue();
+    CounterCoins();
+    co_await GameSeconds(1.3);
+    co_await GameSeconds(2);
+}
+
+void GameManager::HideLevelComplete() {
+    RemoveLevel();
+    HideAll({completeBG, CompletePanel});
+    ToggleBlackWhite(true);
+}
+
+void GameManager::RestartNextLevel() {
+    Log::Info("3");
+    GetApp().prefs.SetInt(ProgressKey::AutoPlay, 0);
+    HandlerStart();
+}
+
+} // namespace Vantor
