@@ -2,6 +2,7 @@
 
 #include "measurement/apps_flyer_object.h"
 #include "measurement/qv_analytics.h"
+#include "measurement/qv_event_queue.h"
 #include "measurement/qv_remote_config.h"
 #include "publisher_sdk/apps_flyer_id_reporter.h"
 #include "publisher_sdk/apps_flyer_mmp.h"
@@ -75,6 +76,8 @@ QV::QV_Core& BuildMeasurement(App& app, const Settings& settings) {
     app.scene.Create("QV_Analytics").Add<QV::QV_Analytics>();
     BuildRemoteConfig(app, settings.values["remoteConfig"]);
     BuildAppsFlyer(app, settings.values["appsFlyer"]);
+    // Made now, so that what an earlier launch left in it does not have to wait for a new event.
+    QV_EventQueue::Instance(app);
     return core;
 }
 

@@ -89,6 +89,30 @@ TEST(Outboxes, FirebaseRetriesItsHeadEverMoreSlowlyAndKeepsTheOrder) {
                 ElementsAre(R"({"x":100.0,"event_type":"nb_analytics","session":1})"));
 }
 
+TEST(Outboxes, DeliverEachEventOnceAndInOrderAfterAnyOutageAndAKill) {
+    for (const Service service : {Service::Network, Service::Firebase, Service::Meta, Service::AppMetrica,
+                                  Service::AppsFlyer, Service::Remote}) {
+        for (const ServiceMode mode : {ServiceMode::Fail, ServiceMode::Silent}) {
+            SCOPED_TRACE(
+                fmt::format("service {}, mode {}", static_cast<int>(service), static_cast<int>(mode)));
+            MeasuredApp app;
+            app.Switch(service, mode);
+            app.Launch();
+            for (const char* name : {"first", "second", "third"}) {
+                app.Analytics().TrackEvent(name);
+                app.Run(3);
+            }
+            app.Relaunch();
+
+            EXPECT_THAT(app.Received("firebase").Names(), ElementsAre("first", "second", "third"));
+            EXPECT_THAT(app.Received("appmetrica").Names(), ElementsAre("first", "second", "third"));
+            auto meta = app.Received("meta").Names();
+            std::erase(meta, "activate_app");
+            EXPECT_THAT(meta, ElementsAre("first", "second", "third"));
+        }
+    }
+}
+
 TEST(Outboxes, MapAdFormatsToAppMetricaTypes) {
     for (const auto& [format, code] : {std::pair{"banner", 1},
                                        {"INTER", 2},
