@@ -29,6 +29,8 @@ public:
     /// How far game time is from the last fixed step towards the next, from 0 to 1.
     float StepBlend() const { return std::clamp(static_cast<float>(_unstepped) / StepSeconds, 0.0f, 1.0f); }
 
+    bool IsSimulated() const { return _start.has_value(); }
+
     UtcTime UtcNow() const;
     LocalTime LocalNow() const { return zone.ToLocal(UtcNow()); }
 

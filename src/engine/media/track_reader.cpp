@@ -1,0 +1,79 @@
+#include "engine/media/track_reader.h"
+
+#include "engine/media/image_decoder.h"
+
+#include <mutex>
+#include <stdexcept>
+
+namespace Vantor {
+
+void CheckAv(int result) {
+    if (result >= 0) return;
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(result, text, sizeof text);
+    throw std::runtime_error(text);
+}
+
+TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
+    static std::once_flag silenced;
+    std::call_once(silenced, [] { av_log_set_level(AV_LOG_QUIET); });
+
+    // Opening a pipe or a device could wait for ever.
+    if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("No such file");
+
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    av_dict_set(&options, "format_whitelist", "mp4,webm", 0);
+    AVFormatContext* format = nullptr;
+    const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
+    av_dict_free(&options);
+    CheckAv(opened);
+    _format.reset(format);
+
+    // Both containers describe their tracks in the header, so nothing is decoded before the size limit is
+    // set.
+    for (unsigned i = 0; i < format->nb_streams; ++i) {
+        AVStream* stream = format->streams[i];
+        const bool isCoverArt = stream->disposition & AV_DISPOSITION_ATTACHED_PIC;
+        if (!_stream && stream->codecpar->codec_type == type && !isCoverArt)
+            _stream = stream;
+        else
+            stream->discard = AVDISCARD_ALL;
+    }
+    const AVCodec* decoder = _stream ? avcodec_find_decoder(_stream->codecpar->codec_id) : nullptr;
+    if (!decoder) return;
+
+    _codec.reset(avcodec_alloc_context3(decoder));
+    CheckAv(avcodec_parameters_to_context(_codec.get(), _stream->codecpar));
+    _codec->max_pixels = MaxPictureSide * MaxPictureSide;
+    _codec->pkt_timebase = _stream->time_base;
+    CheckAv(avcodec_open2(_codec.get(), decoder, nullptr));
+}
+
+const AVFrame* TrackReader::NextFrame() {
+    while (_codec) {
+        const int result = avcodec_receive_frame(_codec.get(), _frame.get());
+        if (result == AVERROR_EOF) break;
+        if (result != AVERROR(EAGAIN)) {
+            CheckAv(result);
+            return _frame.get();
+        }
+        FeedCodec();
+    }
+    return nullptr;
+}
+
+double TrackReader::SecondsOf(const AVFrame& frame) const {
+    if (frame.best_effort_timestamp == AV_NOPTS_VALUE || _stream->time_base.den <= 0) return 0;
+    return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
+}
+
+void TrackReader::FeedCodec() {
+    av_packet_unref(_packet.get());
+    const int result = av_read_frame(_format.get(), _packet.get());
+    if (result == AVERROR_EOF) return CheckAv(avcodec_send_packet(_codec.get(), nullptr));
+    CheckAv(result);
+    if (_packet->stream_index == _stream->index) CheckAv(avcodec_send_packet(_codec.get(), _packet.get()));
+}
+
+} // namespace Vantor

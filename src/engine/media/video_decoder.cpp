@@ -1,0 +1,116 @@
+#include "engine/media/video_decoder.h"
+
+#include "engine/media/track_reader.h"
+
+extern "C" {
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+
+namespace Vantor {
+
+class VideoDecoder::Pictures {
+public:
+    Pictures(const std::filesystem::path& file, int maxWidth, int maxHeight)
+        : _track(file, AVMEDIA_TYPE_VIDEO), _maxWidth(maxWidth), _maxHeight(maxHeight) {}
+
+    ~Pictures() { sws_freeContext(_scaler); }
+
+    void DecodeUntil(double time, VideoPiece& piece, const std::stop_token& stop) {
+        while (_time <= time && !stop.stop_requested()) {
+            const AVFrame* frame = _track.NextFrame();
+            if (!frame) {
+                if (!_lastStamp) throw std::runtime_error("The file holds no video");
+                piece.endTime = _time + _gap;
+                return;
+            }
+            const double stamp = _track.SecondsOf(*frame);
+            if (_lastStamp) {
+                _gap = std::clamp(stamp - *_lastStamp, ShortestGap, LongestGap);
+                _time += _gap;
+            }
+            _lastStamp = stamp;
+            piece.frames.push_back({_time, Convert(*frame)});
+        }
+    }
+
+private:
+    // Whatever its time stamps say, a video moves forward and a piece of it has a bounded size.
+    static constexpr double ShortestGap = 1.0 / 125;
+    static constexpr double LongestGap = 60;
+
+    /// The scaler writes whole vectors, which may run past the last pixel.
+    static constexpr std::size_t ScalerSlack = 64;
+
+    Picture Convert(const AVFrame& frame) {
+        const double scale = std::min({1.0, 1.0 * _maxWidth / frame.width, 1.0 * _maxHeight / frame.height});
+        Picture picture{.width = std::max(1, static_cast<int>(frame.width * scale)),
+                        .height = std::max(1, static_cast<int>(frame.height * scale))};
+        _scaler = sws_getCachedContext(_scaler, frame.width, frame.height, AVPixelFormat(frame.format),
+                                       picture.width, picture.height, AV_PIX_FMT_RGBA,
+                                       SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        if (!_scaler) throw std::runtime_error("Unsupported picture format");
+
+        const int strides[4] = {picture.width * 4};
+        const auto size = static_cast<std::size_t>(strides[0] * picture.height);
+        picture.pixels.resize(size + ScalerSlack);
+        std::uint8_t* const planes[4] = {picture.pixels.data()};
+        CheckAv(sws_scale(_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides));
+        picture.pixels.resize(size);
+        return picture;
+    }
+
+    TrackReader _track;
+    int _maxWidth, _maxHeight;
+    SwsContext* _scaler = nullptr;
+    std::optional<double> _lastStamp;
+    double _time = 0;
+    double _gap = 0;
+};
+
+class VideoDecoder::Sound {
+public:
+    explicit Sound(const std::filesystem::path& file) : _track(file, AVMEDIA_TYPE_AUDIO) {}
+
+    void DecodeUntil(double time, VideoPiece& piece, const std::stop_token& stop) {
+        while (_time <= time && !stop.stop_requested()) {
+            const AVFrame* frame = _track.NextFrame();
+            if (!frame) return;
+
+            av_frame_unref(_converted.get());
+            av_channel_layout_default(&_converted->ch_layout, 2);
+            _converted->format = AV_SAMPLE_FMT_S16;
+            _converted->sample_rate = SampleRate;
+            CheckAv(swr_convert_frame(_resampler.get(), _converted.get(), frame));
+
+            const auto* samples = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
+            piece.samples.insert(piece.samples.end(), samples, samples + 2 * _converted->nb_samples);
+            _time += 1.0 * _converted->nb_samples / SampleRate;
+        }
+    }
+
+private:
+    TrackReader _track;
+    AvPointer<SwrContext, swr_free> _resampler{swr_alloc()};
+    AvPointer<AVFrame, av_frame_free> _converted{av_frame_alloc()};
+    double _time = 0;
+};
+
+VideoDecoder::VideoDecoder(std::filesystem::path file, int maxWidth, int maxHeight)
+    : _file(std::move(file)), _maxWidth(maxWidth), _maxHeight(maxHeight) {}
+
+VideoDecoder::~VideoDecoder() = default;
+
+VideoPiece VideoDecoder::DecodeUntil(double time, const std::stop_token& stop) {
+    if (!_pictures) _pictures = std::make_unique<Pictures>(_file, _maxWidth, _maxHeight);
+    if (!_sound) _sound = std::make_unique<Sound>(_file);
+
+    VideoPiece piece;
+    _pictures->DecodeUntil(time, piece, stop);
+    _sound->DecodeUntil(piece.endTime.value_or(time), piece, stop);
+    return piece;
+}
+
+} // namespace Vantor
