@@ -3,6 +3,7 @@
 #include "desktop/desktop_device.h"
 #include "desktop/local_android_bridge.h"
 #include "desktop/measurement/local_measurement.h"
+#include "desktop/overlay/local_overlay_plugin.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
@@ -10,7 +11,8 @@ namespace Vantor {
 void ProvideLocalServices(App& app, const GameOptions& options) {
     app.Provide<Device, DesktopDevice>(app);
     ProvideLocalMeasurement(app, options.remote);
-    app.Provide<AndroidBridge, LocalAndroidBridge>();
+    auto& bridge = app.Provide<AndroidBridge, LocalAndroidBridge>();
+    AddOverlayPlugin(app, bridge);
 }
 
 std::unique_ptr<App> MakeGame(const GameOptions& options) {

@@ -1,10 +1,11 @@
+#include "scenes/cross_promo_setup.h"
 #include "scenes/measurement_setup.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
 
 void BuildLoadingScene(App& app, const Settings& settings) {
-    BuildMeasurement(app, settings);
+    BindCrossPromo(BuildMeasurement(app, settings));
     app.scene.Load(GameSceneName);
 }
 

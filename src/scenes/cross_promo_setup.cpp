@@ -1,0 +1,39 @@
+#include "scenes/cross_promo_setup.h"
+
+#include "cross_promo/cross_promo_test_buttons.h"
+#include "engine/ui/canvas.h"
+#include "scenes/widgets.h"
+
+namespace Vantor {
+namespace {
+
+constexpr int SortingOrder = 31;
+
+} // namespace
+
+void BindCrossPromo(QV::QV_Core& core) {
+    core.startCrossPromo = [&app = core.GetApp()] { CrossPromo::CrossPromoManager::Init(app); };
+}
+
+void BuildCrossPromoTestPanel(App& app) {
+    Object& root = app.scene.Create("CrossPromoTestCanvas");
+    root.Add<Canvas>(SortingOrder);
+    const Widget screen(root);
+    const Placement tab = At(Anchor::Left, {75, -330}, {140, 110});
+
+    // The shade keeps the captions readable, and touches between the buttons from firing a ball.
+    const Widget panel = screen.Shade("CrossPromoTestPanel");
+    Object& panelObject = panel.GetObject();
+    panelObject.Add<CrossPromo::CrossPromoTestButtons>();
+    panelObject.Hide();
+
+    panel.TextButton("Close:CrossPromoTestPanel", "Close", Tone::Danger, tab,
+                     [&panelObject] { panelObject.Hide(); });
+    screen
+        .TextButton("Open:CrossPromoTestPanel", "Promo", Tone::Quiet, tab,
+                    [&panelObject] { panelObject.Show(); })
+        .GetObject()
+        .MoveToBack();
+}
+
+} // namespace Vantor
