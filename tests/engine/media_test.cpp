@@ -1,0 +1,113 @@
+#include "engine/media/image_decoder.h"
+#include "engine/media/video_player.h"
+#include "support/example_campaign.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace Vantor {
+namespace {
+
+TEST(ImageDecoder, ReadsPngAndJpegAsRgba) {
+    const Picture icon = DecodeImage(ExampleBytes("icon.png")).value();
+    EXPECT_EQ(icon.pixels.size(), 128u * 128 * 4);
+    EXPECT_EQ(icon.pixels[3], 0) << "the corner is clear";
+
+    const Picture banner = DecodeImage(ExampleBytes("banner.jpg")).value();
+    EXPECT_EQ(banner.width, 640);
+    EXPECT_EQ(banner.height, 100);
+    const int sun[] = {0xFF, 0xC9, 0x33, 0xFF};
+    for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(banner.pixels[channel], sun[channel], 8);
+}
+
+TEST(ImageDecoder, RefusesWhatIsNotASaneImage) {
+    const std::string png = ExampleBytes("icon.png");
+    std::string hugeJpeg = ExampleBytes("banner.jpg");
+    hugeJpeg.replace(hugeJpeg.find("\xFF\xC0") + 5, 4, "\x7F\xFF\x7F\xFF");
+    const std::string cases[] = {"",
+                                 "<svg width='9' height='9'/>",
+                                 "\xFF\xD8\xFF",
+                                 png.substr(0, 20),
+                                 png.substr(0, png.size() / 2),
+                                 hugeJpeg};
+    for (const std::string& bytes : cases) EXPECT_FALSE(DecodeImage(bytes)) << bytes.size();
+}
+
+TEST(VideoDecoder, GivesEveryFrameAndTheSoundOfBothFormats) {
+    for (const char* name : {"trailer.mp4", "rectangle.webm"}) {
+        const VideoPiece all = VideoDecoder(ExampleMedia(name), 90, 1000).DecodeUntil(100);
+        ASSERT_EQ(all.frames.size(), 6u * 24) << name;
+        EXPECT_EQ(all.frames.back().picture.width, 90);
+        EXPECT_NE(all.frames.front().picture.pixels, all.frames[30].picture.pixels);
+        EXPECT_NEAR(all.endTime.value(), 6, 0.05);
+        EXPECT_NEAR(all.samples.size() / 2.0 / VideoDecoder::SampleRate, 6, 0.1);
+        EXPECT_GT(std::ranges::max(all.samples), 1000);
+    }
+}
+
+struct VideoPlayerTest : testing::Test {
+    VideoPlayer& Play(const std::filesystem::path& file) {
+        VideoPlayer& player = app.Add<VideoPlayer>();
+        player.onPrepared.Listen(player, [&player] { player.Play(); });
+        player.onEnded.Listen(player, [this] { ++ends; });
+        player.onError.Listen(player, [this](const std::string&) { ++errors; });
+        player.Prepare(file.string(), picture);
+        return player;
+    }
+
+    TestApp app;
+    std::shared_ptr<Picture> picture = MakeVideoTarget(180, 320);
+    int ends = 0, errors = 0;
+};
+
+TEST_F(VideoPlayerTest, KeepsRealTimeThroughAStoppedGameAndAPause) {
+    app->clock.timeScale = 0;
+    VideoPlayer& player = Play(ExampleMedia("trailer.mp4"));
+    app.Run(2);
+    player.Pause();
+    app.Run(10);
+    EXPECT_NEAR(player.Time(), 2, 0.05);
+    player.Play();
+    EXPECT_NEAR(RunUntil(app, [&] { return ends > 0; }), 4, 0.1);
+    EXPECT_EQ(picture->revision, 6 * 24);
+}
+
+TEST_F(VideoPlayerTest, OnATrueClockAWorkerDecodesAndMayBeStoppedMidway) {
+    app.options.app.simulatedStart.reset();
+    app.Restart();
+    VideoPlayer& player = Play(ExampleMedia("rectangle.webm"));
+    while (ends + errors == 0) {
+        std::this_thread::yield();
+        app.Frames();
+    }
+    EXPECT_EQ(picture->revision, 6 * 24);
+
+    player.Play();
+    player.GetObject().DestroyNow();
+    app.Frames();
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(VideoPlayerTest, ABadFileIsOneError) {
+    const std::string video = ExampleBytes("trailer.mp4");
+    WriteFile(app.folder.Path() / "real.mp4", video);
+    const std::string cases[] = {"", ExampleBytes("poster.jpg"), video.substr(0, 600),
+                                 "ffconcat version 1.0\nfile real.mp4\n",
+                                 "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\nreal.mp4\n#EXT-X-ENDLIST\n"};
+    for (const std::string& bytes : cases) {
+        WriteFile(app.folder.Path() / "bad.mp4", bytes);
+        Play(app.folder.Path() / "bad.mp4");
+        app.Run(1);
+        EXPECT_EQ(std::exchange(errors, 0), 1) << bytes.size();
+    }
+
+    WriteFile(app.folder.Path() / "half.mp4", video.substr(0, video.size() / 2));
+    Play(app.folder.Path() / "half.mp4");
+    app.Run(7);
+    EXPECT_EQ(ends + errors, 1);
+}
+
+} // namespace
+} // namespace Vantor
