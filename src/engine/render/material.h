@@ -24,7 +24,7 @@ enum class Decal {
     Ring,
 };
 
-/// How a surface is lit. The costly kinds come first, and are drawn first so that they hide the rest.
+/// How a surface is lit.
 enum class Shading {
     Toy,     ///< Shiny, with a decal; casts and takes shadows.
     Scenery, ///< Matt, and hazy with distance; has no part in shadows.

@@ -64,22 +64,22 @@ void ParticleEmitter::OnCreate() {
 
 void ParticleEmitter::OnHide() {
     _emissions.clear();
-    _lastPosition.reset();
+    _trailEnd.reset();
 }
 
 void ParticleEmitter::OnFrame() {
     const double now = GetApp().clock.GameTime();
-    const double frame = GetApp().clock.GameDelta();
     while (!_emissions.empty() && now - _emissions.front().time > Duration()) _emissions.pop_front();
     if (std::ranges::none_of(_styles, &ParticleStyle::rate)) return;
 
     // A trail is laid along the way travelled, so it is unbroken at any speed and frame rate.
-    const Vec3 here = GetObject().Position();
-    const Vec3 before = std::exchange(_lastPosition, here).value_or(here);
+    const Waypoint here{now, GetObject().Position()};
+    const Waypoint before = std::exchange(_trailEnd, here).value_or(here);
     for (const ParticleStyle& style : _styles)
-        for (double tick = std::floor((now - frame) * style.rate) + 1; tick <= now * style.rate; ++tick) {
+        for (double tick = std::floor(before.time * style.rate) + 1; tick <= now * style.rate; ++tick) {
             const double time = tick / style.rate;
-            Emit(time, glm::mix(here, before, Progress(now - time, frame)), &style);
+            Emit(time, glm::mix(here.position, before.position, Progress(now - time, now - before.time)),
+                 &style);
         }
 }
 

@@ -68,12 +68,17 @@ private:
         const ParticleStyle* style;
     };
 
+    struct Waypoint {
+        double time;
+        Vec3 position;
+    };
+
     void Emit(double time, Vec3 position, const ParticleStyle* style);
 
     const std::vector<ParticleStyle> _styles;
     std::deque<Emission> _emissions;
     std::uint32_t _emitted = 0;
-    std::optional<Vec3> _lastPosition;
+    std::optional<Waypoint> _trailEnd;
 };
 
 } // namespace Vantor

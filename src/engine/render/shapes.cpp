@@ -129,14 +129,6 @@ Mesh Cylinder(float radius, float height, float bevel, int sides) {
         sides);
 }
 
-Mesh Torus(float radius, float thickness, int sides) {
-    constexpr int Facets = 6;
-    std::vector<Vec2> outline;
-    for (int i = Facets; i >= 0; --i)
-        outline.push_back(Vec2{radius, 0} + Around(Fraction(i, Facets) - 0.25f) * thickness / 2.0f);
-    return Lathe(outline, sides);
-}
-
 Mesh Disc(float radius, int corners, float innerRadius) {
     Mesh mesh;
     mesh.vertices.push_back({{0, 0, 0}, WorldUp});

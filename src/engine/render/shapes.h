@@ -18,9 +18,6 @@ Mesh Sphere(float radius, int sides);
 /// Upright, with its rims rounded by `bevel`.
 Mesh Cylinder(float radius, float height, float bevel, int sides);
 
-/// A ring lying flat.
-Mesh Torus(float radius, float thickness, int sides);
-
 /// Flat and facing up. With an `innerRadius`, every second corner is drawn in to make a star.
 Mesh Disc(float radius, int corners, float innerRadius = 0);
 

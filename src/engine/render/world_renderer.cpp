@@ -1,6 +1,7 @@
 #include "engine/render/world_renderer.h"
 
 #include "engine/app.h"
+#include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/render/shapes.h"
 #include "engine/render/sprite_view.h"
@@ -29,6 +30,7 @@ struct View {
 
 /// The world matrix, with a body on the way up taken between its last two steps.
 Mat4 DrawMatrix(const Object& object, float blend) {
+    if (const Body* body = object.Get<Body>()) return body->DrawMatrix(blend);
     return object.Parent() ? DrawMatrix(*object.Parent(), blend) * object.LocalMatrix()
                            : object.LocalMatrix();
 }

@@ -7,6 +7,13 @@ Mesh JellyMesh() {
     return Shapes::Box(Vec3{1}, 0.17f, 2);
 }
 
+/// A sharp box that shows only a corner of the decal, as a piece of a face would.
+Mesh Fragment(Vec3 size, float decalShare) {
+    Mesh mesh = Shapes::Box(size);
+    for (Mesh::Vertex& vertex : mesh.vertices) vertex.uv *= decalShare;
+    return mesh;
+}
+
 /// A cube cracked into six chunks that have shifted a little.
 Mesh BrokenMesh() {
     const struct {
@@ -19,17 +26,15 @@ Mesh BrokenMesh() {
     Random random(3);
     Mesh mesh;
     for (const auto& chunk : chunks)
-        mesh.Add(Shapes::Box(chunk.size), Palette::White, {chunk.at, random.InUnitSphere() * 24.0f});
+        mesh.Add(Fragment(chunk.size, 0.4f), Palette::White, {chunk.at, random.InUnitSphere() * 24.0f});
     return mesh;
 }
 
 /// A tapering chip, about `ShardSize` across.
 Mesh ShardMesh() {
-    Mesh mesh = Shapes::Box(Vec3{ShardSize});
-    for (Mesh::Vertex& vertex : mesh.vertices) {
+    Mesh mesh = Fragment(Vec3{ShardSize}, 0.16f);
+    for (Mesh::Vertex& vertex : mesh.vertices)
         if (vertex.position.y > 0) vertex.position *= Vec3{0.45f, 1 + vertex.position.x * 2.5f, 0.7f};
-        vertex.uv = glm::mix(Vec2{0.06f}, Vec2{0.4f}, vertex.uv);
-    }
     return mesh;
 }
 

@@ -9,7 +9,7 @@
 namespace Vantor::Looks {
 
 inline constexpr Color Timber = Rgb(0xE8A960);
-inline constexpr Color Steel = Rgb(0x767DA3);
+inline constexpr Color Steel = Rgb(0x8188B0);
 
 /// The app's one copy of the mesh that `Build` makes, so that all its views are drawn together.
 template <Mesh (*Build)()> std::shared_ptr<const Mesh> SharedMesh(App& app) {

@@ -45,6 +45,18 @@ void AddPath(Mesh& floor, float halfWidth, float y, Color color) {
     floor.Stitch(first, 2, Rows);
 }
 
+/// Darker flecks, so that bare earth has a grain and a scale.
+void AddFlecks(Mesh& floor, Color color) {
+    const Mesh fleck = Shapes::Disc(1, 9);
+    Random random(5);
+    for (int i = 0; i < 90; ++i) {
+        const Vec2 at = i < 60 ? random.InUnitCircle() * (ClearingRadius - 0.4f)
+                               : Vec2{random.Range(-1.1f, 1.1f), random.Range(-34, -ClearingRadius)};
+        const float size = random.Range(0.05f, 0.15f);
+        floor.Add(fleck, Unmown(color), {.at = {at.x, 0.028f, at.y}, .scale = {size * 1.4f, 1, size}});
+    }
+}
+
 void AddTree(Mesh& scenery, const Tree& tree) {
     const Color leaves = Foliage[tree.foliage];
     Mesh mesh;
@@ -134,6 +146,7 @@ Mesh MeadowFloor() {
     constexpr Color Earth = Rgb(0xF8E2B0), Verge = Rgb(0xE3C88C);
     // The topmost layers come first, so that the ones below are not shaded where they are covered.
     Mesh floor;
+    AddFlecks(floor, Rgb(0xEBD09A));
     floor.Add(Shapes::Disc(ClearingRadius, 56), Unmown(Earth), {{0, 0.02f, 0}});
     AddPath(floor, 1.45f, 0.016f, Earth);
     floor.Add(Shapes::Disc(ClearingRadius + 0.3f, 56), Unmown(Verge), {{0, 0.01f, 0}});

@@ -1,0 +1,75 @@
+#include "engine/render/camera.h"
+#include "engine/render/screenshot.h"
+#include "scenes/world/looks.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantor {
+namespace {
+
+class WorldDrawing : public testing::Test {
+protected:
+    WorldDrawing() {
+        app->screenSize = {180, 320};
+        camera.GetObject().localPosition = {0, 7, -20};
+        camera.GetObject().localRotation = EulerRotation({10, 0, 0});
+        app->scene.Build([this] { background = Looks::Landscape(app->scene.Create("Landscape")); });
+    }
+
+    void AddCube(Vec3 at, Looks::CubeKind kind, Color paint) {
+        app->scene.Spawn([&](Object& cube) { Looks::Cube(cube, kind, paint); }, at);
+    }
+
+    Vec3 ColorAt(const Picture& picture, Vec3 point) const {
+        const glm::ivec2 pixel = camera.WorldToScreen(point);
+        const std::uint8_t* bytes = &picture.pixels.at(4 * (pixel.y * picture.width + pixel.x));
+        return Vec3(bytes[0], bytes[1], bytes[2]) / 255.0f;
+    }
+
+    TestApp app;
+    Camera& camera = app.Add<Camera>();
+    Handle<SpriteView> background;
+    OffscreenRenderer renderer{*app};
+};
+
+TEST_F(WorldDrawing, DrawCallsDoNotGrowWithCubesPiecesOrEffects) {
+    const auto addWreckage = [this](int count) {
+        for (int i = 0; i < count; ++i) {
+            const Vec3 at = app->random.InUnitSphere() * 4.0f + WorldUp * 5.0f;
+            AddCube(at, static_cast<Looks::CubeKind>(i % 6), Color(app->random.Value()));
+            app->scene.Spawn([i](Object& shard) { Looks::Shard(shard, i % Looks::ShardShapes); }, at);
+            app->scene.Spawn(Looks::GroundDust, at);
+        }
+    };
+    addWreckage(6);
+    const int few = renderer.Draw();
+    addWreckage(300);
+    EXPECT_EQ(renderer.Draw(), few);
+}
+
+TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
+    const Vec3 cube{-1, 3, 0}, shaded{1, 0, 1.8f}, open{-3, 0, 1.8f};
+    const Picture before = renderer.Capture();
+    AddCube(cube, Looks::CubeKind::Wood, Palette::Cherry);
+    const Picture after = renderer.Capture();
+
+    EXPECT_LT(glm::distance(ColorAt(after, cube), Vec3(Palette::Cherry)), 0.2f);
+    EXPECT_LT(ColorAt(after, shaded).g, ColorAt(before, shaded).g - 0.1f);
+    EXPECT_EQ(ColorAt(after, open), ColorAt(before, open));
+}
+
+TEST_F(WorldDrawing, TintingTheBackgroundDimsSkyAndGroundButNotTheCubes) {
+    const Vec3 cube{0, 3, 0}, ground{-2, 0, -3}, sky{0, 11, 0};
+    AddCube(cube, Looks::CubeKind::Wood, Palette::Sun);
+    const Picture bright = renderer.Capture();
+    background->color = {0.5f, 0.5f, 0.5f, 1};
+    const Picture dim = renderer.Capture();
+
+    for (const Vec3 point : {ground, sky})
+        EXPECT_LT(glm::distance(ColorAt(dim, point), ColorAt(bright, point) / 2.0f), 0.04f);
+    EXPECT_EQ(ColorAt(dim, cube), ColorAt(bright, cube));
+}
+
+} // namespace
+} // namespace Vantor
