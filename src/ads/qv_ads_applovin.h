@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/ad_records.h"
+#include "core/json.h"
 #include "engine/scene/single.h"
 
 #include <set>
@@ -84,6 +85,9 @@ public:
     const PerformanceMetrics& Metrics() const { return performanceMetrics; }
     int GlobalConcurrentLoads() const { return globalConcurrentLoads; }
     const std::string& DebugLog() const { return debugLog; }
+
+    /// What the player did after the last ad that has been judged; null before. It is sent nowhere.
+    const Json& LastPostAdBehavior() const { return _lastPostAdBehavior; }
 
 private:
     struct Flags {
@@ -240,11 +244,13 @@ private:
     void OnFocus(bool hasFocus) override;
     void TrackPostAdBehavior(const AdInfo& adInfo);
     Routine MonitorUserChurn(std::string creativeId, AdInfo adInfo);
+    void ClassifyExit(const AdInfo& adInfo, std::string_view behavior, int windowSeconds);
     void CheckForPostAdChurn();
     void CheckForPreviousSessionChurn();
 
     std::map<std::string, LocalTime> lastAdShownInfo;
     RoutineHandle churnDetectionRoutine;
+    Json _lastPostAdBehavior;
 
     // The log and its export.
     void AppendToLog(std::string_view label, std::string_view message);
