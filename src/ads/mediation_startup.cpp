@@ -141,6 +141,7 @@ void QV_Ads_Applovin::OnFrame() {
     flags.isRewardedReady = IsAnyAdAvailable(AdFormat::Rewarded);
     flags.isAppopenReady = IsAnyAdAvailable(AdFormat::AppOpen);
     flags.isBannerReady = IsAnyAdAvailable(AdFormat::Banner);
+    PollDebugToggle();
 }
 
 void QV_Ads_Applovin::OnDestroy() {

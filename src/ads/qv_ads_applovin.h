@@ -2,6 +2,7 @@
 
 #include "ads/ad_records.h"
 #include "core/json.h"
+#include "engine/gui/gui.h"
 #include "engine/scene/single.h"
 
 #include <set>
@@ -257,6 +258,30 @@ private:
     std::string SessionDurationLine() const;
 
     std::string debugLog;
+
+    // The debug panel.
+    void OnGui(Gui& gui) override;
+    void PollDebugToggle();
+    void InitializeGUIStyles();
+    void UpdateDebugWindowPosition();
+    void DrawDebugWindow(Gui& gui);
+    void DrawSizeRow(Gui& gui);
+    void DrawSection(Gui& gui, const std::string& title, std::initializer_list<std::string> lines = {}) const;
+    void DrawOverviewTab(Gui& gui) const;
+    void DrawFormatTab(Gui& gui, AdFormat format);
+    void DrawAdUnitInfo(Gui& gui, const AdUnitState& unit) const;
+    void DrawLogsTab(Gui& gui) const;
+
+    const std::array<std::string, 7> debugTabNames{"Overview", "Interstitial", "Rewarded", "Banner",
+                                                   "MREC",     "AppOpen",      "Logs"};
+    bool showDebugPanel = true;
+    bool debugWindowInitialized = false;
+    bool guiStylesInitialized = false;
+    GuiRect debugWindowRect; // in screen pixels
+    Vec2 debugScrollPosition{0};
+    int selectedDebugTab = 0;
+    float uiScale = 1;
+    GuiStyle boldLabelStyle, richTextStyle, scaledLabelStyle, scaledButtonStyle;
 };
 
 } // namespace Vantor::Nimbrel

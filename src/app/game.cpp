@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "desktop/ads/local_ad_kit.h"
 #include "desktop/desktop_device.h"
 #include "desktop/local_android_bridge.h"
 #include "desktop/measurement/local_measurement.h"
@@ -13,6 +14,7 @@ void ProvideLocalServices(App& app, const GameOptions& options) {
     ProvideLocalMeasurement(app, options.remote);
     auto& bridge = app.Provide<AndroidBridge, LocalAndroidBridge>();
     AddOverlayPlugin(app, bridge);
+    app.Provide<AdKit, LocalAdKit>(app, options.settings.values["localAdKit"]);
 }
 
 std::unique_ptr<App> MakeGame(const GameOptions& options) {

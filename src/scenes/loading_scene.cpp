@@ -1,3 +1,4 @@
+#include "scenes/ads_setup.h"
 #include "scenes/cross_promo_setup.h"
 #include "scenes/measurement_setup.h"
 #include "scenes/scenes.h"
@@ -6,6 +7,7 @@ namespace Vantor {
 
 void BuildLoadingScene(App& app, const Settings& settings) {
     BindCrossPromo(BuildMeasurement(app, settings));
+    BuildAds(app, settings);
     app.scene.Load(GameSceneName);
 }
 
