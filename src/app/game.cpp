@@ -3,6 +3,7 @@
 #include "desktop/ads/local_ad_kit.h"
 #include "desktop/desktop_device.h"
 #include "desktop/local_android_bridge.h"
+#include "desktop/local_notifications.h"
 #include "desktop/measurement/local_measurement.h"
 #include "desktop/overlay/local_overlay_plugin.h"
 #include "scenes/scenes.h"
@@ -15,6 +16,7 @@ void ProvideLocalServices(App& app, const GameOptions& options) {
     auto& bridge = app.Provide<AndroidBridge, LocalAndroidBridge>();
     AddOverlayPlugin(app, bridge);
     app.Provide<AdKit, LocalAdKit>(app, options.settings.values["localAdKit"]);
+    app.Provide<NotificationService, LocalNotifications>(app, options.tappedNotification);
 }
 
 std::unique_ptr<App> MakeGame(const GameOptions& options) {

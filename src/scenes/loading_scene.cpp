@@ -1,6 +1,7 @@
 #include "scenes/ads_setup.h"
 #include "scenes/cross_promo_setup.h"
 #include "scenes/measurement_setup.h"
+#include "scenes/notification_setup.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
@@ -8,6 +9,7 @@ namespace Vantor {
 void BuildLoadingScene(App& app, const Settings& settings) {
     BindCrossPromo(BuildMeasurement(app, settings));
     BuildAds(app, settings);
+    BuildNotifications(app, settings);
     app.scene.Load(GameSceneName);
 }
 

@@ -13,8 +13,12 @@ constexpr int CoinsInBurst = 20;
 
 } // namespace
 
+int GameManager::StoredCoins(App& app) {
+    return app.prefs.GetInt(ProgressKey::Coins, StartingCoins);
+}
+
 void GameManager::LoadCoins() {
-    totalCoins = GetApp().prefs.GetInt(ProgressKey::Coins, StartingCoins);
+    totalCoins = StoredCoins(GetApp());
 }
 
 void GameManager::ShowCoins(int amount) {

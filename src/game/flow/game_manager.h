@@ -120,6 +120,8 @@ public:
     Handle<Object> notEnoughCoinsPanel;
     RoutineHandle coinHelperCorountine;
 
+    /// The balance that a manager would load; it needs none in the scene.
+    static int StoredCoins(App& app);
     void AddCoins(int amount);
 
     /// Shows and stores the balance.
