@@ -23,15 +23,23 @@ Body* Collider::GetBody() const {
 Vec3 Collider::ClosestPoint(Vec3 point) const {
     const Object& object = GetObject();
     const Vec3 centre = object.Position();
-    if (const auto* box = std::get_if<BoxShape>(&shape)) {
-        const Quat rotation = object.Rotation();
-        const Vec3 half = glm::abs(box->size * object.Scale()) / 2.0f;
-        const Vec3 local = glm::conjugate(rotation) * (point - centre);
-        return point + rotation * (glm::clamp(local, -half, half) - local);
-    }
+    const Vec3 scale = glm::abs(object.Scale());
     if (const auto* sphere = std::get_if<SphereShape>(&shape))
-        return MoveTowards(centre, point, sphere->radius * glm::compMax(glm::abs(object.Scale())));
-    return {point.x, std::min(point.y, centre.y), point.z};
+        return MoveTowards(centre, point, sphere->radius * glm::compMax(scale));
+    if (std::holds_alternative<GroundShape>(shape)) return {point.x, std::min(point.y, centre.y), point.z};
+
+    const Quat rotation = object.Rotation();
+    const Vec3 local = glm::conjugate(rotation) * (point - centre);
+    Vec3 nearest;
+    if (const auto* disc = std::get_if<DiscShape>(&shape)) {
+        const float half = disc->thickness * scale.y / 2;
+        nearest = MoveTowards(Vec3(0), {local.x, 0, local.z}, disc->radius * scale.x);
+        nearest.y = std::clamp(local.y, -half, half);
+    } else {
+        const Vec3 half = std::get<BoxShape>(shape).size * scale / 2.0f;
+        nearest = glm::clamp(local, -half, half);
+    }
+    return point + rotation * (nearest - local);
 }
 
 void Collider::OnShow() {

@@ -19,10 +19,16 @@ struct SphereShape {
     float radius = 0.5f;
 };
 
+/// A flat cylinder about the object's Y axis.
+struct DiscShape {
+    float radius = 0.5f;
+    float thickness = 1;
+};
+
 /// Everything below the object's height, without end.
 struct GroundShape {};
 
-using Shape = std::variant<BoxShape, SphereShape, GroundShape>;
+using Shape = std::variant<BoxShape, SphereShape, DiscShape, GroundShape>;
 
 /// Gives its object a shape: `object.Add<Collider>(SphereShape{0.3f})`. With no `Body` on the object it
 /// stays where it was when shown.

@@ -2,7 +2,7 @@
 
 namespace Vantor {
 
-Mesh& Mesh::Add(const Mesh& part, Color tint, const Placement& placement) {
+Mesh& Mesh::Add(const Mesh& part, Color tint, const PartPose& placement) {
     const auto first = static_cast<std::uint32_t>(vertices.size());
     const Quat rotation = EulerRotation(placement.degrees);
     for (const Vertex& vertex : part.vertices)

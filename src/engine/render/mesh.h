@@ -8,7 +8,7 @@
 namespace Vantor {
 
 /// Where a part goes in a larger mesh.
-struct Placement {
+struct PartPose {
     Vec3 at{0};
     Vec3 degrees{0};
     Vec3 scale{1};
@@ -27,7 +27,7 @@ struct Mesh {
     std::vector<std::uint32_t> indices;
 
     /// Copies `part` in, with its colours multiplied by `tint`. Scales must be positive.
-    Mesh& Add(const Mesh& part, Color tint, const Placement& placement = {});
+    Mesh& Add(const Mesh& part, Color tint, const PartPose& placement = {});
 
     /// Joins `columns` x `rows` vertices, stored row by row from `first`, into a sheet of triangles.
     void Stitch(std::size_t first, std::size_t columns, std::size_t rows);

@@ -1,10 +1,12 @@
 #include "game/flow/level_manager.h"
 
+#include "game/cubes/cube_handler.h"
 #include "game/flow/game_manager.h"
 
 namespace Vantor {
 
 void LevelManager::OnFirstFrame() {
+    totalCubes = static_cast<int>(GetObject().GetInChildren<CubeHandler>().size());
     if (auto* game = GameManager::Instance(GetApp())) game->LevelReward = RewardFor(difficulty);
 }
 

@@ -27,7 +27,7 @@ template <Mesh (*Build)()> MeshView& Wear(Object& object, const Material& materi
 /// Shows the shared mesh on a new child.
 template <Mesh (*Build)()>
 MeshView& AddPart(Object& parent, std::string name, const Material& material,
-                  const Placement& placement = {}) {
+                  const PartPose& placement = {}) {
     Object& part = parent.AddChild(std::move(name));
     part.localPosition = placement.at;
     part.localRotation = EulerRotation(placement.degrees);

@@ -35,6 +35,9 @@ void Rocket(Object& object);
 /// A slab of this size centred on the object, on legs that reach `legHeight` below its underside.
 void Platform(Object& object, Vec3 size, float legHeight);
 
+/// A striped prop of this size, centred on the object.
+void Post(Object& object, Vec3 size);
+
 /// A disc centred on the object, on a post that reaches `postHeight` below its underside.
 void Turntable(Object& object, float radius, float thickness, float postHeight);
 

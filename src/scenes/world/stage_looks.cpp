@@ -49,6 +49,12 @@ void Platform(Object& object, Vec3 size, float legHeight) {
     }
 }
 
+void Post(Object& object, Vec3 size) {
+    for (const int band : {-2, -1, 0, 1, 2})
+        AddDrum(object, "Band", size.y * static_cast<float>(band) / 5, size.x / 2, size.y / 5,
+                band % 2 ? Ink : Sun);
+}
+
 void Turntable(Object& object, float radius, float thickness, float postHeight) {
     const float top = thickness / 2;
     AddDrum(object, "Rim", -0.02f, radius + 0.12f, thickness - 0.04f, Grape);

@@ -22,6 +22,9 @@ std::unique_ptr<btCollisionShape> MakeShape(const Shape& shape, Vec3 scale) {
         return std::make_unique<btBoxShape>(ToBullet(box->size * scale / 2.0f));
     if (const auto* sphere = std::get_if<SphereShape>(&shape))
         return std::make_unique<btSphereShape>(sphere->radius * glm::compMax(scale));
+    if (const auto* disc = std::get_if<DiscShape>(&shape))
+        return std::make_unique<btCylinderShape>(
+            ToBullet(Vec3(disc->radius, disc->thickness / 2, disc->radius) * scale));
     return std::make_unique<btStaticPlaneShape>(ToBullet(WorldUp), 0);
 }
 
@@ -31,6 +34,10 @@ bool ShapeContains(const btCollisionShape& shape, const btVector3& point) {
         return static_cast<const btBoxShape&>(shape).isInside(point, CONVEX_DISTANCE_MARGIN);
     case SPHERE_SHAPE_PROXYTYPE:
         return point.length() <= static_cast<const btSphereShape&>(shape).getRadius();
+    case CYLINDER_SHAPE_PROXYTYPE: {
+        const btVector3 half = static_cast<const btCylinderShape&>(shape).getHalfExtentsWithMargin();
+        return std::abs(point.y()) <= half.y() && std::hypot(point.x(), point.z()) <= half.x();
+    }
     case STATIC_PLANE_PROXYTYPE: return point.y() <= 0;
     default: return false;
     }
