@@ -101,7 +101,7 @@ void QV_Ads_Applovin::ReportAvailability(AdFormat format, const std::string& pla
 
 void QV_Ads_Applovin::ShowBestAvailableAd(AdFormat format, const std::string& placement) {
     if (IsBusy(format)) return;
-    if (const AdUnitState* unit = GetBestAvailableUnit(format)) return ShowAd(format, *unit, placement);
+    if (const AdUnitState* unit = GetBestAvailableUnit(format)) return ShowAd(*unit, format, placement);
 
     OnNoAdAvailable(format);
     if (format == AdFormat::Interstitial) CompleteInterstitial();
@@ -115,7 +115,7 @@ void QV_Ads_Applovin::ShowBestAvailableAd(AdFormat format, const std::string& pl
     }
 }
 
-void QV_Ads_Applovin::ShowAd(AdFormat format, const AdUnitState& unit, const std::string& placement) {
+void QV_Ads_Applovin::ShowAd(const AdUnitState& unit, AdFormat format, const std::string& placement) {
     adManagers.at(format).currentActiveId = unit.adUnitId;
     ++performanceMetrics.totalAdsShown;
     if (format == AdFormat::Interstitial) _isInterstitialOpen = true;

@@ -160,7 +160,7 @@ private:
     void ShowAppOpenOnResume();
     void ReportAvailability(AdFormat format, const std::string& placement);
     void ShowBestAvailableAd(AdFormat format, const std::string& placement);
-    void ShowAd(AdFormat format, const AdUnitState& unit, const std::string& placement);
+    void ShowAd(const AdUnitState& unit, AdFormat format, const std::string& placement);
     void OnNoAdAvailable(AdFormat format);
     bool IsBusy(AdFormat format) const;
     void CompleteInterstitial();
