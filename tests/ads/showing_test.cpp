@@ -172,7 +172,7 @@ TEST(AdViews, AVisibleViewGivesWayToABetterUnitInTheSamePlace) {
 }
 
 TEST(AdViews, DualBannersStandSideBySideAndEndWithTheManager) {
-    AdsApp app({});
+    AdsApp app({Banner});
     app.Run(1);
     app.Ads().ShowDualBanners();
     app.Run(1);

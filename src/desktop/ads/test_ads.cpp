@@ -86,7 +86,8 @@ Vec2 AnchorOf(AdViewPosition position) {
 
 Vec2 SizeOf(const TestAdView& view) {
     if (view.kind == AdKind::MREC) return {780, 650};
-    return {Canvas::ReferenceSize.x / (view.isAdaptive ? 1 : 2), view.isExpanded ? 300 : 150};
+    const bool spans = view.isAdaptive && AnchorOf(view.position).x == Anchor::Center.x;
+    return {Canvas::ReferenceSize.x / (spans ? 1 : 2), view.isExpanded ? 300 : 150};
 }
 
 } // namespace

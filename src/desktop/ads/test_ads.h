@@ -26,7 +26,7 @@ struct TestAdView {
     AdInfo ad;
     AdViewPosition position;
     Color background;
-    bool isAdaptive; ///< A banner spans the screen; otherwise two fit side by side.
+    bool isAdaptive; ///< A centred banner then spans the screen; all others fit side by side.
     bool isExpanded;
     std::function<void()> onClick;
 };
