@@ -4,6 +4,8 @@
 #include "desktop/desktop_device.h"
 #include "desktop/local_android_bridge.h"
 #include "desktop/local_notifications.h"
+#include "desktop/local_review_flow.h"
+#include "desktop/local_vibrator.h"
 #include "desktop/measurement/local_measurement.h"
 #include "desktop/overlay/local_overlay_plugin.h"
 #include "scenes/scenes.h"
@@ -17,6 +19,9 @@ void ProvideLocalServices(App& app, const GameOptions& options) {
     AddOverlayPlugin(app, bridge);
     app.Provide<AdKit, LocalAdKit>(app, options.settings.values["localAdKit"]);
     app.Provide<NotificationService, LocalNotifications>(app, options.tappedNotification);
+    app.Provide<AndroidBridge, LocalAndroidBridge>();
+    app.Provide<ReviewFlow, LocalReviewFlow>(app);
+    app.Shared<LocalVibrator>();
 }
 
 std::unique_ptr<App> MakeGame(const GameOptions& options) {

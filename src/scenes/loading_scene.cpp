@@ -1,3 +1,4 @@
+#include "game/feedback/haptic_manager.h"
 #include "scenes/ads_setup.h"
 #include "scenes/cross_promo_setup.h"
 #include "scenes/measurement_setup.h"
@@ -10,6 +11,7 @@ void BuildLoadingScene(App& app, const Settings& settings) {
     BindCrossPromo(BuildMeasurement(app, settings));
     BuildAds(app, settings);
     BuildNotifications(app, settings);
+    app.scene.Create("HapticManager").Add<HapticManager>();
     app.scene.Load(GameSceneName);
 }
 
