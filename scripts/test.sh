@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Everything that CI checks: format, layers, the tests under the sanitizers, and the game in a real window.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/setup.sh
+find src tests tools \( -name '*.h' -o -name '*.cpp' \) -print0 | xargs -0 clang-format --dry-run --Werror
+scripts/check_layers.sh
+
+scripts/build.sh release
+xvfb-run --auto-servernum --server-args='-screen 0 1280x1200x24' tests/window_test.sh build/release
+
+scripts/build.sh sanitize vantor-tests
+ctest --test-dir build/sanitize --parallel "$(nproc)" --output-on-failure --no-tests=error
