@@ -1,0 +1,72 @@
+#include "core/files.h"
+#include "support/test_app.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace Vantor {
+namespace {
+
+/// A second connection, as an outside tool would open.
+auto Connect(const TempDir& folder) {
+    sqlite3* database = nullptr;
+    sqlite3_open((folder.Path() / "prefs.sqlite").c_str(), &database);
+    return std::unique_ptr<sqlite3, decltype(&sqlite3_close)>(database, &sqlite3_close);
+}
+
+TEST(Prefs, AKillKeepsWhatWasSavedAndNoHalfOfABatch) {
+    TestApp app;
+    app->prefs.SetInt("Coins", 700);
+    app->prefs.SetString("Ticks", "0123");
+    app->prefs.SetInt("Gone", 1);
+    app->prefs.Save();
+    app->prefs.Delete("Gone");
+    app->prefs.Save();
+    {
+        const Prefs::Batch purchase(app->prefs);
+        app->prefs.SetInt("Coins", 0);
+        app->prefs.Save();
+        app->prefs.Close();
+    }
+    app.Restart();
+    EXPECT_EQ(app->prefs.GetInt("Coins"), 700);
+    EXPECT_EQ(app->prefs.GetString("Ticks"), "0123");
+    EXPECT_EQ(app->prefs.GetInt("Ticks", -1), -1);
+    EXPECT_FALSE(app->prefs.Has("Gone"));
+}
+
+TEST(Prefs, ADamagedFileIsSetAsideEachTime) {
+    const Log::Capture log;
+    const TempDir folder;
+    for (const std::string number : {"1", "2"}) {
+        const std::string garbage = "not a database " + number + std::string(4096, '#');
+        WriteFile(folder.Path() / "prefs.sqlite", garbage);
+        Prefs prefs(folder.Path());
+        prefs.SetInt("Coins", 5);
+        EXPECT_TRUE(prefs.Save());
+        EXPECT_EQ(ReadFile(folder.Path() / ("prefs.sqlite.damaged-" + number)), garbage);
+    }
+    EXPECT_EQ(log.Count("starting fresh"), 2);
+}
+
+TEST(Prefs, AFailedSaveIsLoggedAndTriedAgain) {
+    TestApp app;
+    auto blocker = Connect(app.folder);
+    ASSERT_EQ(sqlite3_exec(blocker.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    app->prefs.SetInt("Coins", 9);
+    EXPECT_FALSE(app->prefs.Save());
+    EXPECT_TRUE(app.log.Contains("Saving failed"));
+
+    blocker.reset();
+    EXPECT_TRUE(app->prefs.Save());
+    app.Restart();
+    EXPECT_EQ(app->prefs.GetInt("Coins"), 9);
+}
+
+TEST(Prefs, RefusesASecondCopyOnTheSameFolder) {
+    const TestApp app;
+    EXPECT_THROW(Prefs second(app.folder.Path()), std::runtime_error);
+}
+
+} // namespace
+} // namespace Vantor
