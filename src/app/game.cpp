@@ -19,7 +19,6 @@ void ProvideLocalServices(App& app, const GameOptions& options) {
     AddOverlayPlugin(app, bridge);
     app.Provide<AdKit, LocalAdKit>(app, options.settings.values["localAdKit"]);
     app.Provide<NotificationService, LocalNotifications>(app, options.tappedNotification);
-    app.Provide<AndroidBridge, LocalAndroidBridge>();
     app.Provide<ReviewFlow, LocalReviewFlow>(app);
     app.Shared<LocalVibrator>();
 }

@@ -4,6 +4,7 @@
 #include "scenes/measurement_setup.h"
 #include "scenes/notification_setup.h"
 #include "scenes/scenes.h"
+#include "scenes/screens/loading_screen.h"
 
 namespace Vantor {
 
@@ -12,7 +13,7 @@ void BuildLoadingScene(App& app, const Settings& settings) {
     BuildAds(app, settings);
     BuildNotifications(app, settings);
     app.scene.Create("HapticManager").Add<HapticManager>();
-    app.scene.Load(GameSceneName);
+    BuildLoadingScreen(app);
 }
 
 } // namespace Vantor
