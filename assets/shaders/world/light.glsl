@@ -9,6 +9,6 @@ uniform vec3 tint;
 
 // How much of the haze lies before a point this far away.
 float Haze(float distance) {
-    float beyond = max(distance - 35.0, 0.0);
-    return beyond / (beyond + 170.0);
+    float beyond = max(distance - 30.0, 0.0);
+    return beyond / (beyond + 125.0);
 }

@@ -63,6 +63,24 @@ Mesh CarriageMesh() {
     return mesh;
 }
 
+Mesh TurretMesh() {
+    constexpr int Sides = 32, Merlons = 12;
+    constexpr Color Stone = Rgb(0xE6E0F5);
+    Mesh mesh;
+    mesh.Add(Shapes::Disc(1.7f, Sides), Timber)
+        .Add(Shapes::Cylinder(1.92f, 0.5f, 0.1f, Sides), Stone, {{0, -0.26f, 0}})
+        .Add(Shapes::Cylinder(1.8f, 0.3f, 0.08f, Sides), Ocean, {{0, -0.62f, 0}})
+        .Add(Shapes::Lathe({{1.62f, -30}, {1.62f, -0.7f}}, Sides), Stone);
+    for (const float x : {-1.25f, -0.75f, -0.25f, 0.25f, 0.75f, 1.25f})
+        mesh.Add(Shapes::Box({0.03f, 0.01f, 2 * std::sqrt(1.65f * 1.65f - x * x)}), Rgb(0xC47C3B),
+                 {{x, 0, 0}});
+
+    const Mesh merlon = Mesh().Add(Shapes::Box({0.56f, 0.42f, 0.3f}, 0.06f, 1), Stone, {{0, 0.1f, 1.74f}});
+    for (int i = 0; i < Merlons; ++i)
+        mesh.Add(merlon, White, {.degrees = {0, (static_cast<float>(i) + 0.5f) * 360 / Merlons, 0}});
+    return mesh;
+}
+
 /// Snaps from 0 to 1, then settles back with a little overshoot.
 float Kick(float progress) {
     constexpr float Peak = 0.14f;
@@ -96,6 +114,10 @@ CannonParts Cannon(Object& object) {
                                     barrel->localScale = 1.0f + Vec3{0.12f, 0.12f, -0.14f} * kick;
                                 }};
     return {gun, spawnPoint, AddMuzzleFlash(muzzle), animator};
+}
+
+void Turret(Object& object) {
+    AddPart<TurretMesh>(object, "Turret", {.gloss = 0.2f});
 }
 
 } // namespace Vantor::Looks

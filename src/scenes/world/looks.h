@@ -62,6 +62,9 @@ inline constexpr Vec3 CannonMuzzle{0, 1.55f, 1.25f};
 /// About 1.8 wide, 2.6 long and 2 tall, with its wheels on the object's origin. The object may be scaled.
 CannonParts Cannon(Object& object);
 
+/// A round turret to stand the cannon on. Its floor is at the origin, and its walls run far down.
+void Turret(Object& object);
+
 /// Sky, clouds and an endless meadow at y = 0, around a sandy clearing at the object's origin. It is made to
 /// be seen along +Z from up to 45 units before the clearing. Tinting the result dims it all.
 SpriteView& Landscape(Object& object);

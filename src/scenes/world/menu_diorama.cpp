@@ -1,4 +1,5 @@
 #include "engine/render/camera.h"
+#include "game/effects/auto_rotate.h"
 #include "scenes/world/dressing.h"
 
 namespace Vantor::Looks {
@@ -51,6 +52,7 @@ void MenuDiorama(Object& object) {
     table.localPosition.y = 1;
     table.localRotation = EulerRotation({0, 25, 0});
     Turntable(table, 3.2f, 0.5f, 0.75f);
+    table.Add<AutoRotate>().rotationAxix = {0, 14, 0};
 
     Object& castle = table.AddChild("Castle");
     castle.localPosition.y = 0.25f;

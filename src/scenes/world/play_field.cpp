@@ -66,7 +66,7 @@ ShootController& AddCannon(Object& holder, Camera& camera) {
     Object& cannon = holder.AddChild("Cannon");
     cannon.localScale = Vec3(CannonScale);
     const Looks::CannonParts parts = Looks::Cannon(cannon);
-    Looks::Turntable(AddPoint(cannon, "Stand", {0, -0.2f, 0}), 1.55f, 0.4f, 20);
+    Looks::Turret(cannon);
 
     auto& shooter = holder.Add<ShootController>();
     shooter.cam = camera;

@@ -44,7 +44,7 @@ void Platform(Object& object, Vec3 size, float legHeight) {
         const float band = legHeight / static_cast<float>(bands);
         for (int i = 0; i < bands; ++i)
             AddBlock(object, "Leg", {x, -top - band * (static_cast<float>(i) + 0.5f), 0}, {0.8f, band, depth},
-                     {i % 2 ? Cherry : Cream});
+                     {.color = i % 2 ? Cherry : Cream, .glow = 0.55f});
         AddBlock(object, "Foot", {x, -top - legHeight + 0.14f, 0}, {1.4f, 0.28f, depth + 0.6f}, {Ocean});
     }
 }
