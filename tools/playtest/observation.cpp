@@ -1,9 +1,11 @@
 #include "playtest/observation.h"
 
 #include "engine/gui/gui_layer.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics.h"
 #include "engine/ui/pointer.h"
+#include "game/cubes/cube_handler.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 
@@ -19,8 +21,20 @@ std::string_view ObstacleTo(App& app, const Button& button, Vec2 center) {
     return {};
 }
 
-Json SeeCubes([[maybe_unused]] const Object& level) {
+Json SeeCubes(const Object& level) {
+    const Camera* camera = Camera::Current(level.GetApp());
     Json::List cubes;
+    for (const CubeHandler* cube : level.GetInChildren<CubeHandler>(Object::Hidden::Include)) {
+        if (cube->isBreak) continue;
+        const Vec3 position = cube->GetObject().Position();
+        const Vec2 onScreen = camera ? camera->WorldToScreen(position) / level.GetApp().screenSize : Vec2(0);
+        cubes.push_back(Json::Map{{"x", position.x},
+                                  {"y", position.y},
+                                  {"z", position.z},
+                                  {"held", cube->IsHeld()},
+                                  {"screenX", onScreen.x},
+                                  {"screenY", onScreen.y}});
+    }
     return cubes;
 }
 
