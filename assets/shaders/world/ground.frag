@@ -17,5 +17,5 @@ void main() {
 
     // Shade deepens a colour as well as darkening it; grey shadows would look like dirt.
     color *= mix(vec3(1.0), mix(ShadeColor, color, 0.42), texture(softShadows, place.zw).r);
-    result = vec4(mix(color, haze, Haze(away)) * tint, 1.0);
+    result = vec4(mix(color, haze, Haze(place.y)) * tint, 1.0);
 }

@@ -7,8 +7,8 @@ uniform vec3 eye;
 uniform vec3 haze;
 uniform vec3 tint;
 
-// How much of the haze lies before a point this far away.
-float Haze(float distance) {
-    float beyond = max(distance - 30.0, 0.0);
-    return beyond / (beyond + 125.0);
+// Haze starts just behind the origin, wherever the camera is, so that the toys there stand out from the land.
+float Haze(float z) {
+    float beyond = max(z - 6.0, 0.0);
+    return beyond / (beyond + 30.0) * 0.3 + beyond / (beyond + 350.0) * 0.7;
 }

@@ -10,6 +10,6 @@ void main() {
     float sun = max(dot(WorldNormal(), toSun) * 0.6 + 0.45, stretchAndGlow.w);
     color = vertexColor.rgb * colorAndGloss.rgb * mix(ShadeColor, SunColor, sun);
     // What glows shines through the haze.
-    color = mix(color, haze, Haze(distance(eye, world.xyz)) * step(stretchAndGlow.w, 0.0)) * tint;
+    color = mix(color, haze, Haze(world.z) * step(stretchAndGlow.w, 0.0)) * tint;
     gl_Position = viewProjection * world;
 }

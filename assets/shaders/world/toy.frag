@@ -22,7 +22,7 @@ void main() {
 
     // Surfaces darken as they turn away, which draws the ink line of the flat art round every shape.
     float turned = 1.0 - clamp(dot(normal, toEye), 0.0, 1.0);
-    color *= 1.0 - turned * turned * (1.0 - max(normal.y, 0.0) * 0.9) * vec3(0.5, 0.52, 0.36);
+    color *= 1.0 - turned * turned * (1.0 - max(normal.y, 0.0) * 0.85) * vec3(0.62, 0.64, 0.46);
 
     float highlight = clamp(dot(normal, normalize(toSun + toEye)) * 14.0 - 13.0, 0.0, 1.0);
     result = vec4(mix(color, vec3(1.0), highlight * highlight * surface.a * open), 1.0);

@@ -57,10 +57,10 @@ Mesh BlockMesh() {
     return Shapes::Box(Vec3{1}, 0.075f, 1);
 }
 
-CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint) {
+CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint, Vec3 size) {
     Material material = CubeMaterial(kind, paint);
     // Bare wood is a toy block with a picture on it; painted wood stays plain, to make pictures of its own.
-    if (kind == CubeKind::Wood && !paint) {
+    if (kind == CubeKind::Wood && !paint && size == Vec3{1}) {
         const Vec3 at = object.localPosition;
         material.decal = std::fmod(std::abs(std::floor(at.x + 0.25f) + std::floor(at.y + 0.25f)), 2.0f) < 1
                              ? Decal::WoodStar
@@ -69,7 +69,9 @@ CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint) {
 
     MeshView& whole = kind == CubeKind::Jelly ? AddPart<JellyMesh>(object, "Mesh", material)
                                               : AddPart<BlockMesh>(object, "Mesh", material);
-    Object& broken = AddPart<BrokenMesh>(object, "BrokenMesh", CubeMaterial(kind, paint)).GetObject();
+    whole.stretch = size - 1.0f;
+    Object& broken =
+        AddPart<BrokenMesh>(object, "BrokenMesh", CubeMaterial(kind, paint), {.scale = size}).GetObject();
     broken.Hide();
     return {whole.GetObject(), broken};
 }

@@ -1,6 +1,5 @@
 #include "scenes/world/cube_template.h"
 
-#include "engine/render/mesh_view.h"
 #include "game/cubes/box_physics.h"
 #include "game/cubes/cube_handler.h"
 #include "game/cubes/destroy_with_pop.h"
@@ -64,9 +63,7 @@ CubeHandler& BuildCube(Object& object, const CubeStyle& style, Vec3 size) {
     collider.bounciness = nature.bounciness;
     if (style.kind == CubeKind::Ice) object.Add<BoxPhysics>();
 
-    const Looks::CubeParts parts = Looks::Cube(object, style.kind, style.paint);
-    parts.meshObj.Get<MeshView>()->stretch = size - 1.0f;
-    parts.brokenMesh.localScale = size;
+    const Looks::CubeParts parts = Looks::Cube(object, style.kind, style.paint, size);
 
     auto& cube = object.Add<CubeHandler>();
     cube.weightType = nature.weight;

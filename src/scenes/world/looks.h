@@ -17,8 +17,9 @@ struct CubeParts {
     Object& brokenMesh; ///< Hidden at first.
 };
 
-/// A cube of edge 1. Wood, jelly and glass take `paint`; without it each kind has its own colour.
-CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint = {});
+/// A cube, or a beam of another `size`. Wood, jelly and glass take `paint`; without it each kind has its own
+/// colour.
+CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint = {}, Vec3 size = Vec3{1});
 
 inline constexpr int ShardShapes = 3;
 inline constexpr float ShardSize = 0.3f;

@@ -7,7 +7,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr Color Grass = Rgb(0x74D24E);
+constexpr Color Grass = Rgb(0x88D957);
 constexpr Color Foliage[] = {Rgb(0x43B94E), Rgb(0x5FCB4A), Rgb(0x35AE62), Rgb(0xFF9FCB)};
 constexpr float ClearingRadius = 7.5f;
 
@@ -79,7 +79,7 @@ void AddHills(Mesh& scenery) {
                  {100, 110, 40, 10}, {-165, 150, 55, 15}, {175, 160, 60, 16}};
     const Mesh dome = Dome(24);
     for (const auto& hill : hills)
-        scenery.Add(dome, Rgb(0x58C557),
+        scenery.Add(dome, Rgb(0x72D162),
                     {.at = {hill.x, 0, hill.z}, .scale = {hill.radius, hill.height, hill.radius * 0.6f}});
 }
 
@@ -152,7 +152,7 @@ Mesh MeadowFloor() {
     floor.Add(Shapes::Disc(ClearingRadius + 0.3f, 56), Unmown(Verge), {{0, 0.01f, 0}});
     AddPath(floor, 1.62f, 0.006f, Verge);
     for (const Tree& tree : Trees)
-        floor.Add(Shapes::Disc(tree.size * 2, 14), Unmown(Rgb(0x52AB48)),
+        floor.Add(Shapes::Disc(tree.size * 2, 14), Unmown(Rgb(0x62B850)),
                   {{tree.x + tree.size, 0.03f, tree.z + 0.5f}});
 
     // The middle is a ring of its own, since depth is too coarse across triangles that reach the horizon.
