@@ -18,7 +18,7 @@ struct Tree {
 
 constexpr Tree Trees[] = {
     {-12.5f, 27, 1.3f, 0}, {13.5f, 31, 1.4f, 1}, {-20, 46, 1.4f, 3}, {17, 58, 1.3f, 2},  {-9, 72, 1.2f, 1},
-    {7, 84, 1.2f, 3},      {-21, 12, 1.5f, 2},   {22, 15, 1.3f, 3},  {-31, 30, 1.7f, 1}, {33, 36, 1.8f, 0},
+    {7, 84, 1.2f, 3},      {-24, 17, 1.5f, 2},   {23, 19, 1.3f, 3},  {-31, 30, 1.7f, 1}, {33, 36, 1.8f, 0},
     {-47, 44, 1.7f, 3},    {50, 50, 1.7f, 2},    {-38, 70, 1.6f, 2}, {41, 78, 1.6f, 1},
 };
 
@@ -100,16 +100,15 @@ void AddFence(Mesh& scenery) {
     const Mesh bush = Dome(9);
     const auto along = [](float x) { return Vec3{x, 0, 21 - x * x / 70}; };
     for (const float side : {-1.0f, 1.0f}) {
-        for (float offset = 2.2f; offset < 24; offset += 1.4f) {
-            const float x = PathMiddle(21) + side * offset;
+        for (float x = PathMiddle(21) + side * 2.2f; std::abs(x) < 23; x += side * 1.4f) {
             const Vec3 here = along(x), next = along(x + side * 1.4f);
             scenery.Add(post, White, {here});
             const float turn = glm::degrees(std::atan((here.z - next.z) / (next.x - here.x)));
             for (const float y : {0.4f, 0.9f})
                 scenery.Add(rail, Cream, {(here + next) / 2.0f + WorldUp * y, {0, turn, 0}});
         }
-        for (const float x : {9.5f, 17.0f, 25.0f}) {
-            const Vec3 at = along(side * x + 0.8f) - WorldForward * 1.6f;
+        for (const float x : {9.5f, 16.5f, 23.0f}) {
+            const Vec3 at = along(side * x) - WorldForward * 1.6f;
             scenery.Add(bush, Foliage[0], {.at = at, .scale = {1.3f, 1.35f, 1.1f}})
                 .Add(bush, Foliage[1], {.at = at + Vec3{side * 1.2f, 0, -0.4f}, .scale = Vec3{0.9f}});
         }
