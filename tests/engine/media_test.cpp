@@ -33,6 +33,9 @@ TEST(ImageDecoder, RefusesWhatIsNotASaneImage) {
                                  png.substr(0, png.size() / 2),
                                  hugeJpeg};
     for (const std::string& bytes : cases) EXPECT_FALSE(DecodeImage(bytes)) << bytes.size();
+
+    // Cut off before its pixels, a file can send a decoder looking for them without end.
+    for (std::size_t size = 0; size < 100; ++size) EXPECT_FALSE(DecodeImage(png.substr(0, size))) << size;
 }
 
 TEST(VideoDecoder, GivesEveryFrameAndTheSoundOfBothFormats) {

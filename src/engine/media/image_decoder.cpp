@@ -19,10 +19,18 @@ bool IsAllowedSize(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
 }
 
+/// The library does not notice the end of a PNG file, and may read past it for ever.
+bool ReachesLastChunk(std::string_view png) {
+    constexpr std::size_t Signature = 8, Framing = 12;
+    for (std::size_t at = Signature; at + Framing <= png.size(); at += Framing + BigEndian(png, at, 4))
+        if (png.substr(at + 4, 4) == "IEND") return BigEndian(png, at, 4) == 0;
+    return false;
+}
+
 // The library allocates whatever a header asks for, so the two checks below read the size first.
 
 bool IsAllowedPng(std::string_view bytes) {
-    return bytes.starts_with("\x89PNG") && BigEndian(bytes, 12, 4) == BigEndian("IHDR", 0, 4) &&
+    return bytes.starts_with("\x89PNG") && ReachesLastChunk(bytes) && bytes.substr(12, 4) == "IHDR" &&
            IsAllowedSize(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
 }
 
