@@ -20,7 +20,10 @@ constexpr GuiStyle StatusStyle{.fontSize = 24, .centered = true};
 
 void EditorLabel(Gui& gui, float x, float y, float w, const std::string& text, GuiStyle baseStyle) {
     baseStyle.centered = false;
-    gui.LabelAt({x, y, w, 20}, text, baseStyle);
+    constexpr float Height = 20;
+    // A label clips its text, so a taller font is given room above.
+    const float overhang = std::max(baseStyle.fontSize - Height, 0.0f);
+    gui.LabelAt({x, y - overhang, w, Height + overhang}, text, baseStyle);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ void BuildCrossPromoTestPanel(App& app) {
     Object& root = app.scene.Create("CrossPromoTestCanvas");
     root.Add<Canvas>(SortingOrder);
     const Widget screen(root);
-    const Placement tab = At(Anchor::Left, {75, -330}, {140, 110});
+    const Placement tab = At(Anchor::Left, {75, -200}, {140, 110});
 
     // The shade keeps the captions readable, and touches between the buttons from firing a ball.
     const Widget panel = screen.Shade("CrossPromoTestPanel");
