@@ -7,7 +7,8 @@
 namespace Vantor {
 namespace {
 
-constexpr int SortingOrder = 31;
+/// Behind the notification test panel, so that the tab never lies over it.
+constexpr int SortingOrder = 29;
 
 } // namespace
 
@@ -19,7 +20,7 @@ void BuildCrossPromoTestPanel(App& app) {
     Object& root = app.scene.Create("CrossPromoTestCanvas");
     root.Add<Canvas>(SortingOrder);
     const Widget screen(root);
-    const Placement tab = At(Anchor::Left, {75, -200}, {140, 110});
+    const Placement tab = At(Anchor::Left, {72, -135}, {130, 100});
 
     // The shade keeps the captions readable, and touches between the buttons from firing a ball.
     const Widget panel = screen.Shade("CrossPromoTestPanel");
