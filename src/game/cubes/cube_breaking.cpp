@@ -4,6 +4,7 @@
 #include "engine/tween/tween.h"
 #include "game/cubes/cube_handler.h"
 #include "game/cubes/tags.h"
+#include "game/feedback/settings_manager.h"
 #include "game/flow/level_manager.h"
 
 namespace Vantor {
@@ -26,6 +27,7 @@ void CubeHandler::Hit() {
 
 void CubeHandler::OnContact(const Contact& contact) {
     if (hasFallen) {
+        if (auto* settings = SettingsManager::Instance(GetApp())) settings->HitCubeVibration();
         return;
     }
     if (contact.other.GetObject().tag != Tags::Ground) return;
@@ -49,6 +51,7 @@ void CubeHandler::BrokeMe() {
     if (std::exchange(_isShattered, true)) return;
 
     ReportFall();
+    if (auto* settings = SettingsManager::Instance(GetApp())) settings->BreakCubeVibration();
     PlayBrokeSound();
     if (auto* collider = GetObject().Get<Collider>()) collider->Destroy();
     if (extraCollider) extraCollider->Destroy();

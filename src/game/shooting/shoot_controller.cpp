@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "game/boosters/boosters_handler.h"
+#include "game/feedback/settings_manager.h"
 #include "game/flow/game_manager.h"
 
 namespace Vantor {
@@ -40,6 +41,7 @@ void ShootController::Shoot(Vec3 target) {
     Fire(Direction(target - spawnPoint->Position()));
 
     GunAnimator->Play("Shoot");
+    if (auto* settings = SettingsManager::Instance(app)) settings->ShootVibration();
     gunAudiosource->Play();
     GameManager::Instance(app)->UseBall();
     if (const auto* boosters = BoostersHandler::Instance(app); boosters && boosters->handGuide)

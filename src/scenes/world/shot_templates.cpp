@@ -1,8 +1,9 @@
 #include "scenes/world/shot_templates.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/physics/physics.h"
+#include "game/boosters/rocket_handler.h"
 #include "game/cubes/bullet_handler.h"
+#include "game/effects/audio_object_destroy.h"
 #include "game/shooting/grenade_handler.h"
 #include "game/shooting/holder_destroy.h"
 #include "scenes/world/layers.h"
@@ -39,12 +40,18 @@ void BuildGrenade(Object& object) {
     grenade.blockLayer = LayerBit(Layers::Cube);
     grenade.obstructionLayer = LayerBit(Layers::Shield);
     grenade.explosionVFX = Looks::Explosion;
+    grenade.audioObjectp = SoundObject("explosion");
     Looks::Grenade(object, BallRadius);
 }
 
 void BuildRocket(Object& object) {
     object.name = "Rocket";
     object.Add<AudioSource>();
+    auto& rocket = object.Add<RocketHandler>();
+    rocket.impactVFX = Looks::RocketImpact;
+    rocket.audioObject = SoundObject("rocket_impact");
+    rocket.launchSfx = "rocket_launch";
+    rocket.motionSfx = "rocket_flight";
     Looks::Rocket(object);
 }
 
