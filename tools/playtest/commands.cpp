@@ -2,6 +2,7 @@
 
 #include "core/numbers.h"
 #include "core/strings.h"
+#include "playtest/solver.h"
 
 #include <fmt/core.h>
 
@@ -87,6 +88,12 @@ void Shoot(Call& call) {
     call.player.Shoot(Vec3(at[0], at[1], at[2]));
 }
 
+void SolveLevel(Call& call) {
+    call.arguments.End();
+    const Solution solution = Solve(call.player);
+    call.results = Json::Map{{"won", solution.won}, {"shots", solution.shots}};
+}
+
 void Resize(Call& call) {
     const auto size = call.arguments.Numbers(2);
     call.player.GetApp().screenSize = glm::round(glm::clamp(Vec2(size[0], size[1]), 64.0f, 4096.0f));
@@ -110,6 +117,7 @@ const Choices<void (*)(Call&)> Commands = {
     {"touch", Touch},
     {"drag", Drag},
     {"shoot", Shoot},
+    {"solve", SolveLevel},
     {"key", [](Call& call) { call.player.Key(std::string(call.arguments.Rest())); }},
     {"pause", [](Call& call) { call.player.Pause(); }},
     {"resume", [](Call& call) { call.player.Resume(); }},
