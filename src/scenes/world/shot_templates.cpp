@@ -12,7 +12,7 @@
 namespace Vantor {
 namespace {
 
-constexpr float BallMass = 3;
+constexpr float BallMass = 2;
 
 void MakeShot(Object& object, const char* name) {
     object.name = name;

@@ -4,7 +4,7 @@
 
 namespace Vantor {
 
-inline constexpr float BallRadius = 0.36f;
+inline constexpr float BallRadius = 0.42f;
 
 void BuildBall(Object& object);
 void BuildGrenade(Object& object);

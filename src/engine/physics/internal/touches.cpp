@@ -5,8 +5,7 @@ namespace {
 
 constexpr float TouchDistance = 0.005f;
 
-/// Bullet keeps points for surfaces that are merely close. A fast body is stopped from a distance, and
-/// then only the impulse shows it.
+/// Bullet also keeps points for surfaces that are merely close. Those count once they have pushed.
 const btManifoldPoint* FirstTouch(const btPersistentManifold& manifold) {
     for (int i = 0; i < manifold.getNumContacts(); ++i) {
         const btManifoldPoint& point = manifold.getContactPoint(i);

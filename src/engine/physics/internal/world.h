@@ -8,6 +8,16 @@
 
 namespace Vantor {
 
+/// Stops a fast body at what is in its way, with its speed intact for the next step. Bullet would brake it
+/// on the approach, which makes the strength of a blow depend on where in a step it lands.
+class Dynamics final : public btDiscreteDynamicsWorld {
+public:
+    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+
+private:
+    void createPredictiveContacts(btScalar) override {}
+};
+
 /// Bullet's world and the actors in it. Only the physics sources include the headers of this folder.
 class PhysicsWorld {
     btDefaultCollisionConfiguration _configuration;
@@ -18,7 +28,7 @@ public:
     PhysicsWorld();
 
     btDbvtBroadphase broadphase;
-    btDiscreteDynamicsWorld dynamics{&_dispatcher, &broadphase, &_solver, &_configuration};
+    Dynamics dynamics{&_dispatcher, &broadphase, &_solver, &_configuration};
     std::array<LayerMask, 32> layersMet;
     std::chrono::duration<double> solverTime{0};
 
