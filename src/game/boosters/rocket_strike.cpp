@@ -1,4 +1,6 @@
 #include "core/log.h"
+#include "game/boosters/rocket_handler.h"
+#include "game/cubes/cube_handler.h"
 #include "game/flow/game_manager.h"
 
 namespace Vantor {
@@ -39,6 +41,10 @@ void BoostersHandler::FireTripleRockets() {
     if (tripleRocketsBooster) tripleRocketsBooster->isActive = false;
 
     auto candidates = app.scene.FindTagged(blockTag);
+    std::erase_if(candidates, [this](const Object* block) {
+        const auto* cube = block->Get<CubeHandler>();
+        return !(blockLayer & LayerBit(block->layer)) || !cube || cube->isBreak;
+    });
     if (candidates.empty()) {
         Log::Info("<color=orange>No blocks found to target with rockets</color>");
         return;
@@ -49,6 +55,7 @@ void BoostersHandler::FireTripleRockets() {
     for (const float side : {-1.0f, 0.0f, 1.0f}) {
         const Vec3 offset = rocketSpawnPoint->Right() * (side * rocketSpawnSpread);
         Object& rocket = app.scene.Spawn(rocketPrefab, rocketSpawnPoint->Position() + offset);
+        if (!rocket.Get<RocketHandler>()) Log::Error("rocketPrefab is missing a RocketHandler component!");
         rockets.emplace_back(rocket);
     }
     Start(ConvergeThenFireRockets(std::move(rockets), std::move(targets)));
@@ -85,7 +92,9 @@ Routine BoostersHandler::ConvergeThenFireRockets(std::vector<Handle<Object>> roc
     }
 
     if (rocketConvergeWaitTime > 0) co_await GameSeconds(rocketConvergeWaitTime);
-    (void)targets;
+    for (std::size_t i = 0; i < rockets.size(); ++i)
+        if (auto* rocket = rockets[i] ? rockets[i]->Get<RocketHandler>() : nullptr)
+            rocket->Launch(targets.at(i), {});
     Game().ShowBoostersButtons();
 }
 

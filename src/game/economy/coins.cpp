@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "core/numbers.h"
+#include "game/effects/currency_ui_particle_system.h"
 #include "game/flow/cues.h"
 #include "game/flow/display.h"
 #include "game/flow/game_manager.h"
@@ -53,15 +54,14 @@ void GameManager::HideNotEnoughPanel() {
 }
 
 void GameManager::AssignCoinValue() {
+    currencyParticleSystem->Config().count = CoinsInBurst;
     Log::Info("currencyParticleSystem.Config.count :{}", CoinsInBurst);
 }
 
 void GameManager::CounterCoins() {
     if (coinHelperCorountine || !std::exchange(_isRewardOwed, false)) return;
 
-    struct {
-        float totalDuration = 1, passedTime = 0;
-    } burst;
+    const auto& burst = currencyParticleSystem->Config();
     coinHelperCorountine = Start(CountUp(LevelReward, burst.totalDuration - burst.passedTime));
 }
 

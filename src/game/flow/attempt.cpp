@@ -1,4 +1,5 @@
 #include "core/log.h"
+#include "game/feedback/native_rate_us.h"
 #include "game/flow/cues.h"
 #include "game/flow/display.h"
 #include "game/flow/game_manager.h"
@@ -31,7 +32,8 @@ void GameManager::SpawnLevel() {
 
     CheckItemUnlock();
     if (auto* inventory = BoostersHandler::Instance(app)) inventory->RefreshBoosterUI(true);
-    (void)ReviewLevel;
+    if (auto* review = NativeRateUs::Instance(app); review && currentLevel == ReviewLevel)
+        review->TryRequestReview();
 
     if (std::exchange(isAddFiveBalls, false)) {
         plusFiveBallAnim->Show();
@@ -40,11 +42,8 @@ void GameManager::SpawnLevel() {
 }
 
 void GameManager::RemoveLevel() {
-    if (!currentLevelObj) return;
-
     // At once: a cube that lived to the end of the frame could report its fall to the next level.
-    currentLevelObj->DestroyNow();
-    onLevelRemoved.Raise();
+    if (currentLevelObj) currentLevelObj->DestroyNow();
 }
 
 void GameManager::TrackFailsOfThisLevel() {

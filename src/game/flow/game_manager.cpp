@@ -1,5 +1,8 @@
 #include "game/flow/game_manager.h"
 
+#include "ads/ad_rules.h"
+#include "ads/ads_handler.h"
+#include "ads/qv_ads_applovin.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "core/strings.h"
@@ -140,16 +143,17 @@ void GameManager::OfferAd(const std::string& placement, std::string prize, std::
         Log::Info("[GameManager] No rewarded ad available — {} not granted.", prize);
         PlayRefusal(GetApp());
     };
-    (void)placement;
-    (void)grant;
-    refuse();
+    AdsHandler::Instance(GetApp()).ShowRewarded(WhileAlive(*this, std::move(grant)), refuse, placement);
 }
 
 void GameManager::ShowRemoveAdsInterstitial() {
     Log::Info("INSIDE THE METHOD");
     Log::Info("CONFIRMED QV STACK USAGE");
+    if (AreAdsRemoved(GetApp().prefs)) return;
 
     Log::Info("SHoWING AD");
+    if (auto* mediation = Nimbrel::QV_Ads_Applovin::Instance(GetApp()))
+        mediation->ShowAd(Nimbrel::AdFormat::Interstitial);
 }
 
 } // namespace Vantor

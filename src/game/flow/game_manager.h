@@ -54,9 +54,6 @@ public:
     Handle<Object> levelSpawnPoint, currentLevelObj, QuitPanel;
     bool isShootBall = false;
 
-    /// Raised when the spawned level is destroyed, for what was aimed at it and is no part of it.
-    Event<> onLevelRemoved;
-
     int GetLevelIndex() const;
 
     /// An attempt's first outcome stands. This gives false, and the two below do nothing, after it.

@@ -1,4 +1,6 @@
+#include "ads/ads_handler.h"
 #include "core/log.h"
+#include "game/effects/currency_ui_particle_system.h"
 #include "game/flow/cues.h"
 #include "game/flow/display.h"
 #include "game/flow/game_manager.h"
@@ -21,11 +23,13 @@ Routine GameManager::CompleteLevel() {
 
     ClearStageForWin();
     RecordWin();
+    AdsHandler::Instance(app).ArmAdsForLevel(currentLevel);
     co_await RevealWin();
     HideLevelComplete();
 
     _isWinAdDone = false;
-    _isWinAdDone = true;
+    AdsHandler::Instance(app).TryShowInterstitialOnWin(currentLevel,
+                                                       WhileAlive(*this, [this] { _isWinAdDone = true; }));
     co_await Until([this] { return _isWinAdDone; });
     RestartNextLevel();
 }
@@ -65,7 +69,7 @@ Routine GameManager::RevealWin() {
     co_await GameSeconds(0.2);
     p4->Show();
     AssignCoinValue();
-    CounterCoins();
+    currencyParticleSystem->Play();
     co_await GameSeconds(1.3);
     co_await GameSeconds(2);
 }
