@@ -1,0 +1,185 @@
+#include "game/boosters/rocket_handler.h"
+#include "game/flow/level_manager.h"
+#include "scenes/progression.h"
+#include "support/veteran.h"
+
+#include <gtest/gtest.h>
+
+namespace Vantor {
+namespace {
+
+using enum BoostersHandler::BoosterType;
+
+constexpr int AllUnlocked = 12;
+
+std::string ButtonOf(BoostersHandler::BoosterType kind) {
+    return fmt::format("UseBooster:{}", NameOf(kind));
+}
+
+std::string KeyOf(BoostersHandler::BoosterType kind) {
+    return fmt::format("Booster_{}", NameOf(kind));
+}
+
+bool BarComesBack(Veteran& player) {
+    player.Wait(0.3);
+    return player.WaitUntil([&] { return player.CanTap(ButtonOf(Grenade)); }, 2);
+}
+
+} // namespace
+
+TEST(Boosters, EachIsBoughtUsedAndCountedAcrossRestarts) {
+    for (const auto kind : {DoubleBalls, TripleRockets, Grenade, BurstFire, AdditionalBalls}) {
+        SCOPED_TRACE(NameOf(kind));
+        Veteran player({{"CurrentLevel", AllUnlocked}, {"Coins", 1000}, {KeyOf(kind), 0}});
+        player.EnterGame();
+        player.Tap(ButtonOf(kind));
+        EXPECT_EQ(player.TextOf("coinsButtonText"), "900");
+        player.TapWhenReady("buyWithCoinsButton");
+
+        player.Restart();
+        player.EnterGame();
+        player.Tap("Play");
+        EXPECT_EQ(player.Game().totalCoins, 100);
+        EXPECT_EQ(player.TextOf(fmt::format("remainingText:{}", NameOf(kind))), "1");
+
+        player.TapWhenReady(ButtonOf(kind));
+        player.Miss();
+        const bool isFreeShot = kind != TripleRockets && kind != AdditionalBalls;
+        EXPECT_EQ(player.TextOf("ballText"), isFreeShot ? "20" : "19");
+        EXPECT_TRUE(BarComesBack(player));
+
+        player.Relaunch();
+        player.Tap("Play");
+        EXPECT_TRUE(player.IsVisible(fmt::format("watchAdObject:{}", NameOf(kind))));
+    }
+}
+
+TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOut) {
+    for (const auto& booster : BoosterCatalogue()) {
+        if (booster.typeOfBooster == AdditionalBalls) continue;
+        SCOPED_TRACE(booster.BoosterName);
+        const auto kind = booster.typeOfBooster;
+        const std::string pointer = fmt::format("tutorialObjects:{}", NameOf(kind));
+        Veteran player({{"CurrentLevel", booster.unlockLevel - 1}, {KeyOf(kind) + "_firstUnlock", 0}});
+        player.EnterGame();
+        EXPECT_FALSE(player.CanTap(ButtonOf(kind)));
+
+        player.ToppleEverything();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.TextOf("itemNameText") == booster.BoosterName; }));
+        player.TapWhenReady("NewItemResumeGame");
+        EXPECT_TRUE(player.IsVisible(pointer));
+        player.TapWhenReady(ButtonOf(kind));
+        EXPECT_FALSE(player.IsVisible(pointer));
+        EXPECT_EQ(player.IsVisible("handGuide"), booster.isHandGuide);
+        player.Miss();
+        EXPECT_FALSE(player.IsVisible("handGuide"));
+
+        player.Relaunch();
+        player.Tap("Play");
+        EXPECT_EQ(player.Game().gameState, GameState::Gameplay);
+    }
+}
+
+TEST(Boosters, WithNoneLeftEveryWayOutOfThePanelBringsTheBarBack) {
+    for (const char* wayOut : {"Close:moreBoosterRoot", "buyWithCoinsButton"}) {
+        SCOPED_TRACE(wayOut);
+        Veteran player({{"CurrentLevel", AllUnlocked}, {KeyOf(Grenade), -4}});
+        player.EnterGame();
+        player.Tap(ButtonOf(Grenade));
+        player.TapWhenReady(wayOut, 1);
+        EXPECT_TRUE(BarComesBack(player));
+        EXPECT_EQ(player.Game().totalCoins, 700);
+        EXPECT_EQ(player.Game().totalBalls, 20);
+    }
+}
+
+TEST(Boosters, GrantsStopAtTheMaximumAndAnArmedOneEndsWithItsLevel) {
+    Veteran player({{"CurrentLevel", AllUnlocked}});
+    player.EnterGame();
+    auto& inventory = *BoostersHandler::Instance(player.GetApp());
+    inventory.grenadeBooster->AddAmount(player.GetApp(), INT_MAX);
+    player.Tap(ButtonOf(Grenade));
+    player.Tap(ButtonOf(Grenade));
+    player.GoHome();
+    EXPECT_EQ(player.Store().GetInt(KeyOf(Grenade)), 2);
+    EXPECT_FALSE(inventory.UseGrenade());
+
+    inventory.burstFireBooster->inDebug = true;
+    inventory.burstFireBooster->amountRemaining = 0;
+    inventory.UseBurstFireBooster();
+    EXPECT_TRUE(inventory.UseBurstFire());
+    EXPECT_EQ(inventory.burstFireBooster->amountRemaining, 0);
+}
+
+TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
+    Veteran player({{"CurrentLevel", AllUnlocked}});
+    player.EnterGame();
+    player.Tap(ButtonOf(AdditionalBalls));
+    player.TapWhenReady(ButtonOf(AdditionalBalls));
+    EXPECT_TRUE(BarComesBack(player));
+
+    player.GoHome();
+    player.Tap("InitializeBoosterPanel");
+    player.TapWhenReady(ButtonOf(AdditionalBalls));
+    player.Tap("Play");
+    EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
+    player.Wait(1.1);
+    EXPECT_EQ(player.TextOf("ballText"), "25");
+    EXPECT_TRUE(player.IsVisible("plusFiveHandGuide"));
+    EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
+}
+
+TEST(Boosters, TheLevelPanelShowsSlotsThatAreGiftedOnce) {
+    Veteran player({{"CurrentLevel", 4}});
+    player.EnterGame();
+    player.GoHome();
+    player.Tap("InitializeBoosterPanel");
+    EXPECT_EQ(player.TextOf("boosterAmountText:0"), "3");
+    EXPECT_EQ(player.TextOf("boosterUnlockText:1"), "Unlock Lv. 10");
+    EXPECT_EQ(player.Game().LevelDifficulty, player.Game().levels[4].difficulty);
+}
+
+TEST(Boosters, ThreeRocketsGatherUprightThenStrike) {
+    Veteran player({{"CurrentLevel", 4}});
+    player.EnterGame();
+    App& app = player.GetApp();
+    player.Tap(ButtonOf(TripleRockets));
+    player.Wait(1);
+
+    int upright = 0;
+    app.scene.ForEach<RocketHandler>(
+        [&](RocketHandler& rocket) { upright += rocket.GetObject().Forward().y > 0.99f; });
+    EXPECT_EQ(upright, 3);
+    EXPECT_FALSE(player.log.Contains("Released: "));
+
+    player.Wait(1.4);
+    EXPECT_TRUE(player.log.Contains("Released: "));
+    EXPECT_EQ(app.scene.Find<RocketHandler>(), nullptr);
+    EXPECT_EQ(player.Game().totalBalls, 20);
+}
+
+TEST(Boosters, NoShotOutlivesItsLevel) {
+    for (const auto kind : {DoubleBalls, TripleRockets, Grenade, BurstFire})
+        for (const bool wins : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, wins {}", NameOf(kind), wins));
+            Veteran player({{"CurrentLevel", 9}});
+            player.EnterGame();
+            player.Tap(ButtonOf(kind));
+            player.Touch({0.5f, 0.47f});
+            if (wins) {
+                player.ToppleEverything();
+                player.Wait(6.1);
+            } else {
+                // Sooner than any finger could, so that the shot is still in the air.
+                player.Game().GoToHome();
+                player.Game().Play();
+            }
+
+            const int released = player.log.Count("Released: ");
+            player.Wait(4);
+            EXPECT_EQ(player.log.Count("Released: "), released);
+            EXPECT_EQ(LevelManager::Instance(player.GetApp())->fallenCubes, 0);
+        }
+}
+
+} // namespace Vantor
