@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <regex>
 #include <sstream>
 
 namespace Vantor {
@@ -14,13 +15,14 @@ namespace {
 
 using namespace std::chrono;
 
-/// Reads the whole text in one format, as if it were UTC. Only years 1 to 9999 pass.
-std::optional<UtcTime> ParseAs(std::string_view text, const std::string& format) {
-    std::istringstream stream{std::string(text)};
-    UtcTime time;
-    date::from_stream(stream, format.c_str(), time);
-    if (stream.fail() || stream.peek() != std::char_traits<char>::eof()) return std::nullopt;
-    return FromTickCount(TickCount(time));
+std::optional<sys_days> ParseDay(const std::string& text) {
+    for (const char* format : {"%F", "%m/%d/%Y", "%Y/%m/%d", "%d.%m.%Y", "%d %b %Y", "%b %d, %Y"}) {
+        std::istringstream stream(text);
+        sys_days day;
+        date::from_stream(stream, format, day);
+        if (!stream.fail() && stream.peek() == std::char_traits<char>::eof()) return day;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -96,19 +98,29 @@ UtcTime TimeZone::ToUtc(LocalTime time) const {
 }
 
 std::optional<UtcTime> ParseDateTime(std::string_view text, const TimeZone& zone) {
-    text = Trim(text);
-    for (const std::string day : {"%F", "%m/%d/%Y", "%Y/%m/%d", "%d.%m.%Y", "%d %b %Y", "%b %d, %Y"}) {
-        for (const char* timeOfDay : {"T%T", " %T", "T%R", " %R", " %I:%M:%S %p", " %I:%M %p"}) {
-            const std::string format = day + timeOfDay;
-            if (const auto time = ParseAs(text, format))
-                return zone.ToUtc(LocalTime(time->time_since_epoch()));
-            for (const char* offset : {"Z", " %Ez"})
-                if (const auto time = ParseAs(text, format + offset)) return time;
-        }
-        // The library takes a missing time of day as midnight.
-        if (const auto time = ParseAs(text, day)) return zone.ToUtc(LocalTime(time->time_since_epoch()));
-    }
-    return std::nullopt;
+    // The library reads an uninitialised number when seconds are malformed, so it gets only the day.
+    enum Field { Day = 1, Hour, Minute, Second, HalfOfDay, Offset, OffsetSign, OffsetHour, OffsetMinute };
+    static const std::regex form(R"((.+?)(?:[T ]([01]?\d|2[0-3]):([0-5]\d)(?::([0-5]\d(?:\.\d+)?))?)"
+                                 R"((?: ?([AP])M)?(?: ?(Z|([+-])([01]\d)(?::?([0-5]\d))?))?)?)");
+    constexpr std::size_t longestText = 64;
+
+    const std::string trimmed(Trim(text));
+    std::smatch fields;
+    if (trimmed.size() > longestText || !std::regex_match(trimmed, fields, form)) return std::nullopt;
+    const auto day = ParseDay(fields[Day]);
+    if (!day) return std::nullopt;
+
+    const auto number = [&fields](Field field) { return ParseDouble(fields.str(field)).value_or(0); };
+    double hour = number(Hour);
+    if (fields[HalfOfDay].matched) hour = std::fmod(hour, 12) + (fields[HalfOfDay] == "P" ? 12 : 0);
+    const Ticks reading =
+        day->time_since_epoch() + FromSeconds(hour * 3600 + number(Minute) * 60 + number(Second));
+    const Ticks offset = FromSeconds(number(OffsetHour) * 3600 + number(OffsetMinute) * 60);
+    const UtcTime time = fields[Offset].matched
+                             ? UtcTime(reading) + (fields[OffsetSign] == "-" ? offset : -offset)
+                             : zone.ToUtc(LocalTime(reading));
+    if (time < FirstInstant || time > LastInstant) return std::nullopt;
+    return time;
 }
 
 } // namespace Vantor
