@@ -1,24 +1,23 @@
-// Finds the way an edge runs from the brightness at a pixel's four corners, and blends along it.
+// Blends a pixel with the neighbours that lie along its edge, and never with those across it. Unfiltered
+// reads keep this affordable in software, where a filtered one costs four.
 uniform sampler2D picture;
-uniform vec2 pixel;
+uniform vec2 size;
 
-in vec2 screenUv;
 out vec4 result;
 
-vec3 At(vec2 offset) {
-    return texture(picture, screenUv + offset * pixel).rgb;
-}
-
-float Brightness(vec2 offset) {
-    return dot(At(offset), vec3(0.4, 0.45, 0.15));
+vec3 At(int x, int y) {
+    return texelFetch(picture, ivec2(clamp(gl_FragCoord.xy + vec2(x, y), vec2(0.5), size - 0.5)), 0).rgb;
 }
 
 void main() {
-    float rising = Brightness(vec2(0.5, 0.5)) - Brightness(vec2(-0.5, -0.5));
-    float falling = Brightness(vec2(0.5, -0.5)) - Brightness(vec2(-0.5, 0.5));
-    vec2 edge = vec2(falling - rising, falling + rising);
+    const vec3 Brightness = vec3(0.4, 0.45, 0.15);
+    vec3 middle = At(0, 0), left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
 
-    // The nearer an edge is to level or upright, the longer its steps and the further the blend reaches.
-    vec2 reach = edge / (min(abs(edge.x), abs(edge.y)) + length(edge) * 0.3 + 0.05) * 0.55;
-    result = vec4((At(reach) + At(-reach)) * 0.5, 1.0);
+    float upright = dot(abs(left - middle) + abs(right - middle), Brightness);
+    float level = dot(abs(below - middle) + abs(above - middle), Brightness);
+
+    // Only a step of a slanting edge differs both ways, so straight edges and plain faces stay sharp.
+    float stair = min(min(upright, level) * 12.0, 1.0);
+    vec3 along = mix(below + above, left + right, level / (upright + level + 0.001)) * 0.5;
+    result = vec4(mix(middle, along, stair * 0.6), 1.0);
 }

@@ -57,6 +57,11 @@ TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
     EXPECT_LT(glm::distance(ColorAt(after, cube), Vec3(Palette::Cherry)), 0.2f);
     EXPECT_LT(ColorAt(after, shaded).g, ColorAt(before, shaded).g - 0.1f);
     EXPECT_EQ(ColorAt(after, open), ColorAt(before, open));
+
+    // Shadows are kept while nothing moves, and go with their cube.
+    EXPECT_EQ(renderer.Capture().pixels, after.pixels);
+    app->scene.FindNamed("Mesh")->Hide();
+    EXPECT_EQ(renderer.Capture().pixels, before.pixels);
 }
 
 TEST_F(WorldDrawing, TintingTheBackgroundDimsSkyAndGroundButNotTheCubes) {

@@ -27,7 +27,10 @@ void MeshBatches::Clear() {
         return batch.instances.empty() &&
                batch.mesh.use_count() == std::ranges::count(_batches, batch.mesh, &Batch::mesh);
     });
-    for (Batch& batch : _batches) batch.instances.clear();
+    for (Batch& batch : _batches) {
+        batch.lastFrame.swap(batch.instances);
+        batch.instances.clear();
+    }
 }
 
 void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
@@ -46,12 +49,15 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
 }
 
 void MeshBatches::Upload(Vec3 eye) {
+    _haveCastersChanged = false;
     for (Batch& batch : _batches) {
-        if (batch.instances.empty()) continue;
-        std::ranges::sort(batch.instances, {}, [eye](const Instance& instance) {
+        if (batch.instances == batch.lastFrame) continue;
+        _haveCastersChanged |= batch.shading == Shading::Toy;
+        _sorted = batch.instances;
+        std::ranges::sort(_sorted, {}, [eye](const Instance& instance) {
             return SquaredLength(Vec3{instance.rows[0].w, instance.rows[1].w, instance.rows[2].w} - eye);
         });
-        batch.instanceBuffer.Upload(batch.instances, GL_STREAM_DRAW);
+        batch.instanceBuffer.Upload(_sorted, GL_STREAM_DRAW);
     }
 }
 

@@ -14,8 +14,11 @@ public:
     void Clear();
     void Add(const MeshView& view, const Mat4& matrix);
 
-    /// Sends what was added, nearest to `eye` first so that hidden pixels are never lit.
+    /// Sends what has changed, nearest to `eye` first so that hidden pixels are never lit.
     void Upload(Vec3 eye);
+
+    /// Whether the last upload changed anything that casts a shadow.
+    bool HaveCastersChanged() const { return _haveCastersChanged; }
 
     /// With the program in use. Gives the number of draw calls.
     int Draw(Shading shading) const;
@@ -26,6 +29,8 @@ private:
         Vec4 colorAndGloss;
         Vec4 stretchAndGlow;
         float decal;
+
+        bool operator==(const Instance&) const = default;
     };
 
     struct Batch {
@@ -35,10 +40,12 @@ private:
         Shading shading;
         Gl::VertexArray inputs;
         Gl::Buffer vertexBuffer, indexBuffer{GL_ELEMENT_ARRAY_BUFFER}, instanceBuffer;
-        std::vector<Instance> instances;
+        std::vector<Instance> instances, lastFrame; // in the order that they were added
     };
 
     std::list<Batch> _batches;
+    std::vector<Instance> _sorted;
+    bool _haveCastersChanged = false;
 };
 
 } // namespace Vantor

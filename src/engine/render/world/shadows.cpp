@@ -29,12 +29,20 @@ Mat4 Shadows::Projection(Vec3 eye, float distance) {
              Vec4{0, -1, 0, HighestCaster} / (HighestCaster - LowestCaster), Vec4{0, 0, 0, 1}});
 }
 
-int Shadows::Draw(const MeshBatches& batches, const Mat4& projection) const {
+int Shadows::Draw(const MeshBatches& batches, const Mat4& projection) {
+    const bool hasViewMoved = std::exchange(_projection, projection) != projection;
+    const int drawCalls = hasViewMoved || batches.HaveCastersChanged() ? Redraw(batches) : 0;
+    _depth.Bind(DepthUnit);
+    _soft.Bind(SoftUnit);
+    return drawCalls;
+}
+
+int Shadows::Redraw(const MeshBatches& batches) const {
     _depthTarget.Bind();
     glViewport(0, 0, _depth.Size().x, _depth.Size().y);
     glClear(GL_DEPTH_BUFFER_BIT);
     _cast.Use();
-    _cast.Set("toShadow", projection);
+    _cast.Set("toShadow", _projection);
     // Only the far sides cast, so a lit face never shadows itself.
     glCullFace(GL_FRONT);
     const int drawCalls = batches.Draw(Shading::Toy);
@@ -45,9 +53,7 @@ int Shadows::Draw(const MeshBatches& batches, const Mat4& projection) const {
     _depth.Bind(DepthUnit);
     _soften.Use();
     _soften.Set("reach", 0.5f / Vec2(_soft.Size()));
-    const int softenCalls = _soften.Draw();
-    _soft.Bind(SoftUnit);
-    return drawCalls + softenCalls;
+    return drawCalls + _soften.Draw();
 }
 
 } // namespace Vantor

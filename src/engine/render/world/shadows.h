@@ -20,10 +20,14 @@ public:
     /// From the world to the map: x and y from 0 to 1 across it, z from 0 to 1 with falling height.
     static Mat4 Projection(Vec3 eye, float distance);
 
-    /// Draws both maps, binds them to their units and gives the number of draw calls.
-    int Draw(const MeshBatches& batches, const Mat4& projection) const;
+    /// Binds both maps to their units and gives the number of draw calls. Call it after every upload: the
+    /// maps are drawn again only when something has moved.
+    int Draw(const MeshBatches& batches, const Mat4& projection);
 
 private:
+    int Redraw(const MeshBatches& batches) const;
+
+    Mat4 _projection{0};
     Gl::Program _cast;
     ScreenPass _soften;
     Gl::Texture _depth, _soft;

@@ -33,7 +33,7 @@ int SmoothTarget::Finish(GLuint framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     _buffers->picture.Bind();
     _present.Use();
-    _present.Set("pixel", 1.0f / Vec2(size));
+    _present.Set("size", Vec2(size));
     return _present.Draw();
 }
 
