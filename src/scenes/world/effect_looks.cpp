@@ -68,7 +68,7 @@ std::vector<ParticleStyle> Blast(float radius, int puffs) {
          .drag = 6.5f,
          .gravity = -2,
          .size = {radius * 0.45f, radius * 0.7f},
-         .birthColor = Sun,
+         .birthColor = Flame,
          .deathColor = Ember},
         {.count = puffs / 2,
          .life = {0.22f, 0.4f},
@@ -78,21 +78,21 @@ std::vector<ParticleStyle> Blast(float radius, int puffs) {
          .birthColor = Rgb(0xFFFDE8),
          .deathColor = Sun,
          .glow = 0.15f},
-        Flash(radius * 2.2f, 0.14f),
-        Shockwave(radius * 2.4f, 0.26f),
+        Flash(radius * 1.8f, 0.14f),
+        Shockwave(radius * 2, 0.26f),
         Sparks(puffs * 2, radius * 9),
     };
 }
 
-void PlayOnce(Object& object, const char* name, std::vector<ParticleStyle> styles) {
-    object.name = name;
-    auto& emitter = object.Add<ParticleEmitter>(std::move(styles));
-    emitter.playOnStart = true;
-    object.DestroyAfter(emitter.Duration());
-}
-
 ParticleEmitter& AddEmitter(Object& object, std::vector<ParticleStyle> styles) {
     return object.Add<ParticleEmitter>(std::move(styles));
+}
+
+void PlayOnce(Object& object, const char* name, std::vector<ParticleStyle> styles) {
+    object.name = name;
+    ParticleEmitter& emitter = AddEmitter(object, std::move(styles));
+    emitter.playOnStart = true;
+    object.DestroyAfter(emitter.Duration());
 }
 
 } // namespace
@@ -107,8 +107,8 @@ void BallHit(Object& object) {
                .deathColor = Cream},
               Flash(2.2f, 0.12f),
               Shockwave(2.6f, 0.22f),
-              Sparks(8, 12),
-              Stars(4, 8)});
+              Sparks(10, 16),
+              Stars(5, 12)});
 }
 
 void GroundDust(Object& object) {
@@ -125,11 +125,11 @@ void GroundDust(Object& object) {
 }
 
 void Explosion(Object& object) {
-    PlayOnce(object, "Explosion", Blast(3, 14));
+    PlayOnce(object, "Explosion", Blast(4.2f, 12));
 }
 
 void RocketImpact(Object& object) {
-    PlayOnce(object, "RocketImpact", Blast(1.7f, 8));
+    PlayOnce(object, "RocketImpact", Blast(2.2f, 7));
 }
 
 void AddBallTrail(Object& ball, float radius) {

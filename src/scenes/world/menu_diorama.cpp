@@ -7,12 +7,16 @@ namespace {
 
 using namespace Palette;
 
-/// A pointed roof for one cube, with a flag.
+/// A pointed roof for one cube, with a golden knob.
 Mesh RoofMesh() {
     return Mesh()
         .Add(Shapes::Lathe({{0, 0}, {0.72f, 0}, {0.74f, 0.1f}, {0.36f, 0.55f}, {0.05f, 1.15f}}, 16), Cherry)
-        .Add(Shapes::Cylinder(0.035f, 0.8f, 0.01f, 6), Cream, {{0, 1.45f, 0}})
-        .Add(Shapes::Box({0.5f, 0.3f, 0.04f}), Sun, {{0.27f, 1.66f, 0}});
+
+        .Add(Shapes::Sphere(0.13f, 10), Sun, {{0, 1.2f, 0}});
+}
+
+void AddRoof(Object& castle, Vec3 at) {
+    AddPart<RoofMesh>(castle, "Roof", {.gloss = 0.6f, .glow = 0.5f}, {at});
 }
 
 void AddCube(Object& castle, Vec3 at, CubeKind kind, std::optional<Color> paint = {}) {
@@ -24,7 +28,7 @@ void AddCube(Object& castle, Vec3 at, CubeKind kind, std::optional<Color> paint 
 void AddTower(Object& castle, Vec2 at, int height, CubeKind crown, Color paint) {
     for (int y = 0; y < height; ++y)
         AddCube(castle, Vec3(at.x, y, at.y), y + 1 == height ? crown : CubeKind::Wood, paint);
-    AddPart<RoofMesh>(castle, "Roof", {.gloss = 0.6f}, {Vec3(at.x, height, at.y)});
+    AddRoof(castle, Vec3(at.x, height, at.y));
 }
 
 void AddCastle(Object& castle) {
@@ -42,7 +46,7 @@ void AddCastle(Object& castle) {
             AddCube(castle, {along, 3, side * 0.5f}, CubeKind::Wood, Sun);
         }
     AddCube(castle, {0, 4, 0}, CubeKind::Glass);
-    AddPart<RoofMesh>(castle, "Roof", {.gloss = 0.6f}, {{0, 5, 0}});
+    AddRoof(castle, {0, 5, 0});
 }
 
 } // namespace
@@ -59,7 +63,7 @@ void MenuDiorama(Object& object) {
     AddCastle(castle);
 
     Object& eye = object.AddChild("MenuCamera");
-    eye.localPosition = {0, 7.5f, -21};
+    eye.localPosition = {0, 6.9f, -21};
     eye.localRotation = EulerRotation({8, 0, 0});
     eye.Add<Camera>().priority = 1;
 }
