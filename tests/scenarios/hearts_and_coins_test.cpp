@@ -114,6 +114,26 @@ TEST(Hearts, AnUnlimitedWindowOpensLevelsAndCostsNothing) {
     EXPECT_TRUE(player.IsVisible("MoreHearts"));
 }
 
+TEST(Hearts, VideosPayForAHeartAndForBalls) {
+    Veteran player({{"Hearts", 0}, {"CurrentLevel", 3}});
+    const auto watch = [&player](const char* button) {
+        player.Wait(5);
+        player.Tap(button);
+        player.Wait(6);
+        player.Tap("Close:Ad");
+        player.Wait(1);
+    };
+    player.EnterGame();
+    watch("AdHeart");
+    EXPECT_EQ(player.TextOf("heartText"), "1");
+
+    player.Tap("Play");
+    player.SpendLastBall();
+    watch("AddBallsonAds");
+    player.Miss();
+    EXPECT_EQ(player.TextOf("ballText"), "4");
+}
+
 TEST(Coins, AGrantBeforeTheFirstResetAddsToTheSavedBalance) {
     TestApp app;
     app->prefs.SetInt("Coins", 1234);

@@ -24,8 +24,7 @@ void AddButton(BoostersHandler& inventory, Booster& booster, const Widget& bar, 
     constexpr Vec2 corner{-20, -14};
     auto& view = button.GetObject().Add<PowerUpButtonHandler>();
     view.boosterType = kind;
-    view.LockImage =
-        button.Icon(named("LockImage"), "lock", At(Anchor::TopRight, corner, {62, 62})).GetObject();
+    view.LockImage = button.Icon(named("LockImage"), "lock", At({0, 10}, {96, 96})).GetObject();
     view.watchAdObject =
         button.Icon(named("watchAdObject"), "video_ad", At(Anchor::TopRight, corner, {76, 76})).GetObject();
     view.remainingTextObject =

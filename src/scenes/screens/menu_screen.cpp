@@ -1,3 +1,4 @@
+#include "game/effects/tween_axis_rotator.h"
 #include "scenes/screens/screen_kit.h"
 
 namespace Vantor {
@@ -17,6 +18,18 @@ Object& AddHeartCounter(const ScreenKit& kit, const Widget& menu) {
     kit.game.hideDuringUnlimitedHearts.emplace_back(
         pill.Icon("MoreHearts", "plus", At(Anchor::Right, {-26, 0}, {76, 76})).GetObject());
     return kit.AddHeartCount(pill, At(Anchor::Left, {14, 0}, {128, 128}));
+}
+
+void Rock(Object& object) {
+    constexpr float reach = 6;
+    object.localRotation = EulerRotation({0, 0, -reach});
+    auto& rotator = object.Add<TweenAxisRotator>();
+    rotator.rotationAxis = TweenAxisRotator::Axis::Z;
+    rotator.rotationAmount = 2 * reach;
+    rotator.ease = Ease::InOutSine;
+    rotator.loops = -1;
+    rotator.loopType = LoopType::Yoyo;
+    rotator.playOnStart = true;
 }
 
 void AddTestTools(GameManager& game, const Widget& menu, bool isTestMode) {
@@ -54,7 +67,7 @@ GameScreens BuildMenu(const ScreenKit& kit, bool isTestMode) {
                                                  open();
                                                  game.InitializeBoosterPanel();
                                              });
-    boosters.Icon("Icon", "booster_bundle", At({0, 14}, {140, 140}));
+    Rock(boosters.Icon("Icon", "booster_bundle", At({0, 14}, {140, 140})).GetObject());
     boosters.Label("Caption", "Boosters", 38, At(Anchor::Bottom, {0, 6}, {190, 56}));
 
     AddTestTools(game, menu, isTestMode);

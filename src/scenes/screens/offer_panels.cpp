@@ -20,6 +20,7 @@ void BuildOutOfBallsPanel(const ScreenKit& kit) {
     const Dialog panel(kit.column, "purchaseBallPanel", "Out of balls!", {900, 1260}, Tone::Danger);
     game.purchaseBallPanel = panel.Root();
     kit.AddCoinCounter(Widget(panel.Root()), panel.Root().name);
+    kit.AddHomeButton(Widget(panel.Root()));
 
     AddShowcase(panel, "Balls", "balls");
     panel.Paragraph("Message", "So close! Keep going?", 52, At({0, 76}, {740, 90}));
@@ -28,7 +29,7 @@ void BuildOutOfBallsPanel(const ScreenKit& kit) {
     AddVideoButton(panel, "AddBallsonAds", fmt::format("+{} balls free", BallsForVideo), {0, -250},
                    [&game] { game.AddBallsonAds(BallsForVideo); });
     panel.TextButton(
-        "LevelFailed", "Give up", Tone::Danger, At({-80, -440}, {440, 130}), [&game] { game.LevelFailed(); },
+        "LevelFailed", "Give up", Tone::Calm, At({-80, -440}, {440, 130}), [&game] { game.LevelFailed(); },
         "heart_broken");
     kit.AddHeartCount(panel, At({240, -440}, {130, 130}), panel.Root().name);
 }

@@ -1,7 +1,12 @@
+#include "game/effects/ui_reward_effect.h"
 #include "scenes/screens/screen_kit.h"
 
 namespace Vantor {
 namespace {
+
+class FliesRewardWhenShown final : public Component {
+    void OnShow() override { UIRewardEffect::Instance(GetApp())->SpawnUI(); }
+};
 
 /// Shades the top and bottom of the world a little, so that the bars stand out from it.
 void BuildVignette(const ScreenKit& kit) {
@@ -19,8 +24,7 @@ void BuildTopBar(const ScreenKit& kit) {
     game.gameplayTopBar = bar.GetObject();
     game.gameplayTopBar->Hide();
 
-    bar.IconButton("Open:QuitPanel", "home", Tone::Calm, At(Anchor::TopLeft, {92, TopRowY}, {124, 124}),
-                   kit.Open(&GameManager::QuitPanel));
+    kit.AddHomeButton(bar);
     kit.AddLevelLabel(bar.Frame("Level", "pill", At(Anchor::TopLeft, {298, TopRowY}, {246, 84})), 44,
                       Fill({24, 8}));
     kit.AddCoinCounter(bar);
@@ -31,13 +35,27 @@ void BuildTopBar(const ScreenKit& kit) {
     game.ballText = balls.Label("ballText", "", 80, At({0, -28}, {140, 96}));
 }
 
-void BuildFiveBallsBonus(GameManager& game, const Widget& screen) {
+void BuildFiveBallsBonus(const ScreenKit& kit, const Widget& screen) {
+    GameManager& game = kit.game;
     const Widget bonus = screen.Box("plusFiveBallAnim", At(Anchor::Top, {0, -440}, {0, 0}));
-    AddSunburst(bonus.PopsIn(), {0, 0}, 560, Palette::Sun);
-    bonus.Icon("Balls", "balls", At({-90, 0}, {200, 200}));
-    bonus.Label("Amount", "+5", 140, At({110, 0}, {220, 180}));
+    AddSunburst(bonus, {0, 0}, 560, Palette::Sun);
+    Object& balls = bonus.Icon("Balls", "balls", At({-90, 0}, {200, 200})).GetObject();
+    Widget(bonus.Label("Amount", "+5", 140, At({110, 0}, {220, 180})).GetObject()).PopsIn();
     game.plusFiveBallAnim = bonus.GetObject();
     game.plusFiveBallAnim->Hide();
+
+    // The flight takes one second, so it lands as the count goes up.
+    auto& flight = kit.canvas.GetObject().Add<UIRewardEffect>();
+    flight.parentCanvas = kit.canvas.GetObject().Get<Canvas>();
+    flight.startPoint = balls.Get<Rect>();
+    flight.endPoint = game.ballText->GetObject().Get<Rect>();
+    flight.destroyDelay = 0;
+    flight.uiPrefab = [](Object& object) {
+        object.name = "FlyingBalls";
+        object.Add<Rect>(At({0, 0}, {200, 200}));
+        object.Add<Image>("balls");
+    };
+    game.plusFiveBallAnim->Add<FliesRewardWhenShown>();
 
     const Widget guide = AddHint(screen, "plusFiveHandGuide", 3.0f);
     AddHand(guide, Anchor::Top, {0, -240}, 0);
@@ -55,7 +73,7 @@ void BuildPlayScreen(const ScreenKit& kit) {
     kit.game.gameplayPanel->Hide();
 
     BuildBoosterBar(kit, screen);
-    BuildFiveBallsBonus(kit.game, screen);
+    BuildFiveBallsBonus(kit, screen);
     BuildTutorials(kit, screen);
 }
 

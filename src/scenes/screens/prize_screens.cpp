@@ -16,14 +16,14 @@ Widget Hidden(const Widget& widget) {
 /// Stands behind every screen, and takes the touches that would reach the world.
 Object& AddBackground(const ScreenKit& kit, std::string name, Vec2 focus, Color light) {
     const Widget background = Hidden(kit.canvas.Frame(std::move(name), {}, Fill()));
-    background.GetObject().Get<Image>()->color = Color(Vec3(Palette::Ink), 0.55f);
+    background.GetObject().Get<Image>()->color = Rgb(0x33239A, 0.74f);
     background.GetObject().MoveToBack();
     AddSunburst(background, focus, 1300, light);
     return background.GetObject();
 }
 
 void AddBanner(const Widget& screen, std::string title, Tone tone) {
-    const Widget banner = screen.Frame("Banner", RibbonSprite(tone), At({0, 560}, {800, 150}));
+    const Widget banner = screen.Frame("Banner", RibbonSprite(tone), At({0, 450}, {800, 150}));
     banner.GetObject().localScale = Vec3(1.25f);
     banner.Label("Title", std::move(title), 66, At({0, 14}, {600, 100}));
 }
@@ -63,7 +63,7 @@ void AddCoinBurst(GameManager& game, const Widget& screen, Object& from, Object&
 
 void BuildUnlockScreen(const ScreenKit& kit) {
     GameManager& game = kit.game;
-    constexpr Vec2 focus{0, 170};
+    constexpr Vec2 focus{0, 80};
     game.itemUnlockBG = AddBackground(kit, "itemUnlockBG", focus, Palette::Sky);
 
     const Widget screen = Hidden(kit.column.Box("itemUnlockPanel")).PopsIn();
@@ -71,16 +71,16 @@ void BuildUnlockScreen(const ScreenKit& kit) {
     AddBanner(screen, "Unlocked!", Tone::Special);
     game.itemIcon = screen.Icon("itemIcon", {}, At(focus, {460, 460}));
     Bob(game.itemIcon->GetObject(), {0, 24}, 1.1f);
-    game.itemNameText = screen.Label("itemNameText", "", 104, At({0, -190}, {960, 140}));
-    game.itemDescriptionText = screen.Label("itemDescriptionText", "", 52, At({0, -350}, {860, 170}));
+    game.itemNameText = screen.Label("itemNameText", "", 104, At({0, -260}, {960, 140}));
+    game.itemDescriptionText = screen.Label("itemDescriptionText", "", 52, At({0, -410}, {860, 170}));
     game.itemDescriptionText->wraps = true;
-    screen.TextButton("NewItemResumeGame", "Continue", Tone::Go, At({0, -580}, {560, 180}),
+    screen.TextButton("NewItemResumeGame", "Continue", Tone::Go, At({0, -630}, {560, 180}),
                       [&game] { game.NewItemResumeGame(); });
 }
 
 void BuildWinScreen(const ScreenKit& kit) {
     GameManager& game = kit.game;
-    constexpr Vec2 focus{0, -110};
+    constexpr Vec2 focus{0, -210};
     game.completeBG = AddBackground(kit, "completeBG", focus, Palette::Sun);
 
     const Widget screen = Hidden(kit.column.Box("CompletePanel"));
@@ -93,11 +93,11 @@ void BuildWinScreen(const ScreenKit& kit) {
     const Widget stage = screen.Box("Stage").PopsIn();
     AddBanner(stage, "Level complete!", Tone::Offer);
     Bob(stage.Icon("Trophy", "trophy", At(focus, {400, 400})).GetObject(), {0, 20}, 1.0f);
-    game.p1 = AddStar(stage, "p1", {-270, 240}, 230, 16);
-    game.p2 = AddStar(stage, "p2", {0, 300}, 290, 0);
-    game.p3 = AddStar(stage, "p3", {270, 240}, 230, -16);
+    game.p1 = AddStar(stage, "p1", {-270, 130}, 230, 16);
+    game.p2 = AddStar(stage, "p2", {0, 190}, 290, 0);
+    game.p3 = AddStar(stage, "p3", {270, 130}, 230, -16);
 
-    const Widget reward = stage.Frame("p4", "panel_dark", At({0, -490}, {560, 200})).PopsIn();
+    const Widget reward = stage.Frame("p4", "panel_dark", At({0, -580}, {560, 200})).PopsIn();
     game.p4 = reward.GetObject();
     Object& coins = reward.Icon("Coins", "coins_medium", At({-150, 16}, {230, 230})).GetObject();
     game.completeText = reward.Label("completeText", "", 112, At({110, 0}, {280, 150}));

@@ -24,6 +24,11 @@ Widget::Action ScreenKit::Open(Handle<Object> GameManager::*panel) const {
     };
 }
 
+void ScreenKit::AddHomeButton(const Widget& parent) const {
+    parent.IconButton("Open:QuitPanel", "home", Tone::Calm, At(Anchor::TopLeft, {92, TopRowY}, {124, 124}),
+                      Open(&GameManager::QuitPanel));
+}
+
 Object& ScreenKit::AddCoinCounter(const Widget& parent, std::string_view owner) const {
     const Widget pill = parent.Frame("CoinCounter", "pill", At(Anchor::TopRight, {-290, TopRowY}, {230, 84}));
     game.coinText.emplace_back(pill.Label(Suffixed("coinText", owner), "", 46, At({24, 0}, {140, 70})));

@@ -17,6 +17,8 @@ struct ScreenKit {
     Widget::Action Click() const;
     Widget::Action Open(Handle<Object> GameManager::*panel) const;
 
+    void AddHomeButton(const Widget& parent) const;
+
     /// The balance, in the same corner of every screen; gives its coin. Over another screen's counter,
     /// `owner` tells the two texts apart.
     Object& AddCoinCounter(const Widget& parent, std::string_view owner = {}) const;
