@@ -60,7 +60,8 @@ void NotificationViews::ShowBanner(const Notification& notification) {
 
 void NotificationViews::AskPermission(const NotificationChannel& channel,
                                       const std::function<void(NotificationPermission)>& onAnswer) {
-    const Card card(_app, "NotificationPermission", {1000, 150}, SystemOrder);
+    // Slim enough to fit between the top bar and the field, and to clear the corner buttons of dialogs.
+    const Card card(_app, "NotificationPermission", {840, 108}, SystemOrder);
     const auto answer = [&](NotificationPermission permission) {
         return [root = Handle(card.root), onAnswer, permission] {
             root->DestroyNow();
@@ -68,14 +69,14 @@ void NotificationViews::AskPermission(const NotificationChannel& channel,
         };
     };
 
-    card.body.Icon("Bell", "bell", At(Anchor::Left, {78, 5}, {96, 96}));
-    card.Line("PermissionQuestion", "Allow notifications?", 40, At({-130, 28}, {460, 52}));
-    card.Line("PermissionReason", channel.description, 30, At({-130, -20}, {460, 42}));
-    card.body.TextButton("DenyNotifications", "No", Tone::Quiet, At(Anchor::Right, {-305, 4}, {150, 104}),
+    card.body.Icon("Bell", "bell", At(Anchor::Left, {60, 5}, {72, 72}));
+    card.Line("PermissionQuestion", "Allow notifications?", 34, At({-112, 22}, {390, 42}));
+    card.Line("PermissionReason", channel.description, 26, At({-112, -14}, {390, 34}));
+    card.body.TextButton("DenyNotifications", "No", Tone::Quiet, At(Anchor::Right, {-250, 4}, {124, 80}),
                          answer(NotificationPermission::Denied));
-    card.body.TextButton("AllowNotifications", "Allow", Tone::Go, At(Anchor::Right, {-124, 4}, {196, 104}),
+    card.body.TextButton("AllowNotifications", "Allow", Tone::Go, At(Anchor::Right, {-100, 4}, {160, 80}),
                          answer(NotificationPermission::Granted));
-    card.SlideTo(300);
+    card.SlideTo(286);
 }
 
 } // namespace Vantor

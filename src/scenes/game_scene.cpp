@@ -2,6 +2,7 @@
 #include "scenes/cross_promo_setup.h"
 #include "scenes/progression.h"
 #include "scenes/scenes.h"
+#include "scenes/screens/daily_reward_screen.h"
 #include "scenes/screens/game_screens.h"
 #include "scenes/screens/touch_effects.h"
 #include "scenes/world/play_field.h"
@@ -36,7 +37,7 @@ void BuildGameScene(App& app, const Settings& settings) {
     };
 
     BindPlayField(BuildPlayField(app), game, inventory);
-    BuildGameScreens(game, inventory, settings);
+    BuildDailyRewards(game, inventory, BuildGameScreens(game, inventory, settings));
     BuildTouchEffects(app);
     if (settings.testMode) BuildCrossPromoTestPanel(app);
 }

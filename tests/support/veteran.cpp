@@ -11,6 +11,7 @@ Veteran::Veteran(const SavedNumbers& saved, const std::function<void(GameOptions
     for (std::size_t i = 0; i < ItemCatalogue().size(); ++i)
         Store().SetInt(fmt::format("ItemUnlocked_{}", i), 1);
     for (auto& booster : BoosterCatalogue()) booster.SetFirstUnlock(GetApp());
+    Store().SetString("DailyReward_FreeClaimedDays", "1");
     for (const auto& [key, value] : saved) Store().SetInt(key, value);
     Store().Save();
 }

@@ -7,7 +7,8 @@ namespace Vantor {
 
 using SavedNumbers = std::map<std::string, int>;
 
-/// A player who has seen every lesson and unlock panel. Plant any further progress, then `EnterGame`.
+/// A player who has seen every lesson and unlock panel, and has claimed today's reward, so that the calendar
+/// stays shut. Plant any further progress, then `EnterGame`.
 class Veteran : public TestPlayer {
 public:
     explicit Veteran(const SavedNumbers& saved = {}, const std::function<void(GameOptions&)>& configure = {});

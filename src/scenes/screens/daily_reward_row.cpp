@@ -8,7 +8,7 @@ namespace Vantor {
 namespace {
 
 constexpr Vec2 CardSize{364, 190};
-constexpr Color PremiumTint = Rgb(0xFFDF7A);
+constexpr Color PremiumTint = Rgb(0xFFE99A);
 
 struct Lane {
     Handle<Group> group;
@@ -29,7 +29,7 @@ Lane AddLane(const Widget& row, const std::string& name, float x, Color tint) {
     lane.highlight = card.Icon(name + "TodayHighlight", "card_highlight", Fill({-18, -18})).GetObject();
     lane.icons = card.Box(name + "IconsContainer", At({0, 14}, {CardSize.x - 36, 150})).GetObject();
 
-    const Widget locked = AddOverlay(card, name + "LockedOverlay", 0.16f);
+    const Widget locked = AddOverlay(card, name + "LockedOverlay", 0.1f);
     locked.Icon("Lock", "lock", At(Anchor::TopRight, {-22, -22}, {62, 62}));
     lane.locked = locked.GetObject();
 
@@ -87,9 +87,9 @@ void BuildRewardIcon(Object& object) {
     object.Add<Rect>(At({0, 0}, {156, 150}));
     auto& view = object.Add<RewardIconView>();
     const Widget widget(object);
-    view.icon = widget.Icon("icon", {}, At({0, 6}, {132, 132}));
-    view.amountLabel = widget.Label("amountLabel", "", 46, At({0, -38}, {150, 58}));
-    view.amountLabel->align = Text::Align::Right;
+    view.icon = widget.Icon("icon", {}, At({0, 14}, {122, 122}));
+    const Widget chip(widget.Icon("Chip", "pill", At({0, -42}, {122, 46})).GetObject());
+    view.amountLabel = chip.Label("amountLabel", "", 38, Fill({10, 0}));
 }
 
 } // namespace Vantor

@@ -12,7 +12,6 @@ class GameManager;
 struct GameScreens {
     Widget menu;
     Placement spareButton; ///< Kept free for one more button.
-    Handle<Object> coinCounter, heartCounter, boosterCounter;
 };
 
 /// Builds the game's canvas and binds every panel, text and button to the two managers. The inventory's

@@ -7,17 +7,15 @@ namespace {
 constexpr float ButtonRowY = 250;
 constexpr Vec2 SideButtonSize{176, 176};
 
-Object& AddHeartCounter(const ScreenKit& kit, const Widget& menu) {
-    const Widget pill =
-        menu.PlainButton("HandleLifePanel", "pill", At(Anchor::TopLeft, {245, TopRowY}, {330, 84}),
-                         [click = kit.Click(), &game = kit.game] {
-                             click();
-                             game.HandleLifePanel();
-                         });
-    kit.AddHeartTimer(pill, At({4, 0}, {170, 68}));
+void AddHeartCounter(const ScreenKit& kit, const Widget& menu) {
+    const Widget pill = menu.PlainButton("HandleLifePanel", "pill", HeartCounterPlace,
+                                         [click = kit.Click(), &game = kit.game] {
+                                             click();
+                                             game.HandleLifePanel();
+                                         });
+    kit.FillHeartCounter(pill);
     kit.game.hideDuringUnlimitedHearts.emplace_back(
         pill.Icon("MoreHearts", "plus", At(Anchor::Right, {-26, 0}, {76, 76})).GetObject());
-    return kit.AddHeartCount(pill, At(Anchor::Left, {14, 0}, {128, 128}));
 }
 
 void Rock(Object& object) {
@@ -50,8 +48,8 @@ GameScreens BuildMenu(const ScreenKit& kit, bool isTestMode) {
     game.menuPanel->Hide();
 
     Bob(menu.Icon("Logo", "logo", At(Anchor::Top, {0, -390}, {810, 378})).GetObject(), {0, 18}, 1.6f);
-    Object& heart = AddHeartCounter(kit, menu);
-    Object& coin = kit.AddCoinCounter(menu);
+    AddHeartCounter(kit, menu);
+    kit.AddCoinCounter(menu);
 
     const Widget level =
         menu.Frame("Level", "ribbon_purple", At(Anchor::Bottom, {0, ButtonRowY + 185}, {560, 150}));
@@ -71,7 +69,7 @@ GameScreens BuildMenu(const ScreenKit& kit, bool isTestMode) {
     boosters.Label("Caption", "Boosters", 38, At(Anchor::Bottom, {0, 6}, {190, 56}));
 
     AddTestTools(game, menu, isTestMode);
-    return {menu, At(Anchor::Bottom, {-410, ButtonRowY}, SideButtonSize), coin, heart, boosters.GetObject()};
+    return {menu, At(Anchor::Bottom, {-410, ButtonRowY}, SideButtonSize)};
 }
 
 } // namespace Vantor

@@ -35,6 +35,11 @@ Object& ScreenKit::AddCoinCounter(const Widget& parent, std::string_view owner) 
     return pill.Icon("Coin", "coin", At(Anchor::Left, {14, 0}, {100, 100})).GetObject();
 }
 
+Object& ScreenKit::FillHeartCounter(const Widget& pill, std::string_view owner) const {
+    AddHeartTimer(pill, At({4, 0}, {170, 68}), owner);
+    return AddHeartCount(pill, At(Anchor::Left, {14, 0}, {128, 128}), owner);
+}
+
 Object& ScreenKit::AddHeartCount(const Widget& parent, const Placement& placement,
                                  std::string_view owner) const {
     const Widget heart(parent.Icon("Heart", "heart", placement).GetObject());

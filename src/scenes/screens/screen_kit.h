@@ -23,6 +23,9 @@ struct ScreenKit {
     /// `owner` tells the two texts apart.
     Object& AddCoinCounter(const Widget& parent, std::string_view owner = {}) const;
 
+    /// Puts the count and the timer on a pill at `HeartCounterPlace`; gives the heart.
+    Object& FillHeartCounter(const Widget& pill, std::string_view owner = {}) const;
+
     /// A heart with the count on it.
     Object& AddHeartCount(const Widget& parent, const Placement& placement,
                           std::string_view owner = {}) const;
@@ -32,6 +35,7 @@ struct ScreenKit {
 
 /// How far below the top of the screen the counters and corner buttons are centred.
 inline constexpr float TopRowY = -100;
+inline const Placement HeartCounterPlace = At(Anchor::TopLeft, {245, TopRowY}, {330, 84});
 
 /// A button that names what it sells on the left, and its price in coins on the right. Gives the price.
 Text& AddPriceButton(const Widget& parent, std::string name, std::string goods, int price, Vec2 position,
