@@ -5,36 +5,87 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
+
 namespace Vantor {
 namespace {
 
 using Tree = nlohmann::ordered_json;
 
-Json FromTree(const Tree& tree) {
-    if (tree.is_object()) {
-        Json::Map members;
-        for (const auto& [key, value] : tree.get_ref<const Tree::object_t&>())
-            members.emplace_back(key, FromTree(value));
-        return members;
+/// Builds a value from the parser's events. The library's own tree searches a map at each new key, so a
+/// wide document from outside would stall the game for many seconds.
+class Builder final : public nlohmann::json_sax<Tree> {
+public:
+    Json result;
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return Add(std::in_range<std::int64_t>(value) ? Json(value) : Json(static_cast<double>(value)));
     }
-    if (tree.is_array()) {
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return Add({}); }
+
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(std::move(_open.back().items)); }
+    bool start_object(std::size_t) override { return Open(); }
+    bool end_object() override { return Close(std::move(_open.back().members)); }
+
+    /// A repeated key keeps its first place and its last value.
+    bool key(std::string& name) override {
+        Container& map = _open.back();
+        const auto [entry, isNew] = map.places.try_emplace(name, map.members.size());
+        if (isNew) map.members.emplace_back(std::move(name), Json());
+        map.nextPlace = entry->second;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const Tree::exception& failure) override {
+        throw std::runtime_error(failure.what());
+    }
+
+private:
+    /// A list fills `items`; a map the rest.
+    struct Container {
         Json::List items;
-        for (const Tree& item : tree) items.push_back(FromTree(item));
-        return items;
+        Json::Map members;
+        std::map<std::string, std::size_t> places;
+        std::size_t nextPlace = 0;
+    };
+
+    bool Open() {
+        if (std::ssize(_open) > Json::MaxDepth) throw std::runtime_error("JSON is nested too deeply");
+        _open.emplace_back();
+        return true;
     }
-    if (tree.is_string()) return tree.get<std::string>();
-    if (tree.is_boolean()) return tree.get<bool>();
-    if (tree.is_number_unsigned() && !std::in_range<std::int64_t>(tree.get<std::uint64_t>()))
-        return tree.get<double>();
-    if (tree.is_number_integer()) return tree.get<std::int64_t>();
-    if (tree.is_number_float()) return tree.get<double>();
-    return {};
-}
+
+    bool Close(Json value) {
+        _open.pop_back();
+        return Add(std::move(value));
+    }
+
+    bool Add(Json value) {
+        if (_open.empty())
+            result = std::move(value);
+        else if (Container& parent = _open.back(); parent.members.empty())
+            parent.items.push_back(std::move(value));
+        else
+            parent.members[parent.nextPlace].second = std::move(value);
+        return true;
+    }
+
+    std::vector<Container> _open;
+};
 
 Tree ToTree(const Json& json) {
     if (json.IsMap()) {
         Tree tree = Tree::object();
-        for (const auto& [key, value] : json.Members()) tree[key] = ToTree(value);
+        // Appended without the library's search for the key, so a repeated one is written each time.
+        Tree::object_t::Container& members = tree.get_ref<Tree::object_t&>();
+        members.reserve(json.Members().size());
+        for (const auto& [key, value] : json.Members()) members.emplace_back(key, ToTree(value));
         return tree;
     }
     if (json.IsList()) {
@@ -63,12 +114,10 @@ template <class T, class Variant> const T& AlternativeOrEmpty(const Variant& val
 } // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
-    const auto limitDepth = [](int depth, Tree::parse_event_t, Tree&) {
-        if (depth > MaxDepth) throw std::runtime_error("JSON is nested too deeply");
-        return true;
-    };
     try {
-        return FromTree(Tree::parse(text, limitDepth));
+        Builder builder;
+        Tree::sax_parse(text, &builder);
+        return std::move(builder.result);
     } catch (const std::exception& failure) {
         // The library goes on to quote the text, which may hold a secret.
         const std::string_view message = failure.what();

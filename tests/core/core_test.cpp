@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 namespace Vantor {
 namespace {
 
@@ -24,6 +26,24 @@ TEST(Json, SurvivesHostileText) {
     std::string error;
     EXPECT_FALSE(Json::Parse(R"({"key": "secret)", &error));
     EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+}
+
+TEST(Json, ReadsAndWritesAWideDocumentWithoutStalling) {
+    std::string text = R"({"list":[{})";
+    for (int i = 0; i < 100'000; ++i) text += ",{}";
+    text += ']';
+    for (int i = 0; i < 50'000; ++i) text += ",\"" + std::to_string(i) + "\":0";
+    text += '}';
+
+    // Work that grows with the square of the width takes several times this limit.
+    const std::clock_t start = std::clock();
+    EXPECT_TRUE(Json::Parse(text).value().Dump() == text);
+    EXPECT_LT(std::clock() - start, 5 * CLOCKS_PER_SEC);
+}
+
+TEST(Json, ReadsTheLastOfARepeatedKeyButWritesEach) {
+    EXPECT_EQ(Json::Parse(R"({"a":1,"b":[2],"a":{"c":3}})").value().Dump(), R"({"a":{"c":3},"b":[2]})");
+    EXPECT_EQ(Json(Json::Map{{"a", 1}, {"a", 2}}).Dump(), R"({"a":1,"a":2})");
 }
 
 TEST(Numbers, ParseWholeTextsInRange) {
