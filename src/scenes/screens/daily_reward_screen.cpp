@@ -78,7 +78,7 @@ void AddList(const Widget& dialog, DailyRewardPanelUI& panel) {
 /// Shows what the last day pays, for as long as that day is out of view.
 void AddFooter(const Widget& dialog, DailyRewardPanelUI& panel) {
     const Placement strip = At(Anchor::Top, {0, -1444}, {InnerWidth, 146});
-    dialog.Paragraph("Invitation", "A new reward unlocks every day!", 44, strip);
+    dialog.Paragraph("Invitation", "Missed days never expire!", 44, strip);
 
     const Widget footer = Plate(dialog, "day30Footer", ButtonSprite(Tone::Special), strip);
     footer.Icon("Chest", panel.iconRegistry->milestoneChestIcon, At(Anchor::Left, {92, 10}, {124, 124}));
