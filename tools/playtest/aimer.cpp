@@ -12,8 +12,9 @@ namespace Vantor::Playtest {
 namespace {
 
 constexpr float TouchDelay = 0.03f;
-constexpr float LargestMiss = 0.45f;
+constexpr float LargestMiss = 0.65f;
 constexpr float RestingSpeed = 0.5f;
+constexpr float Clearance = BallRadius * 1.12f;
 
 struct Mark {
     Vec3 position;
@@ -46,7 +47,7 @@ bool MeetsShield(App& app, const Ray& path, float speed) {
 
 bool MeetsPlatform(const Physics& physics, const Ray& path, float distance) {
     return std::ranges::any_of(std::array{-WorldUp, WorldUp}, [&](Vec3 side) {
-        const auto hit = physics.Raycast({path.origin + side * BallRadius, path.direction}, distance,
+        const auto hit = physics.Raycast({path.origin + side * Clearance, path.direction}, distance,
                                          LayerBit(Layers::Stage));
         return hit && hit->collider->GetObject().tag != Tags::Holder;
     });
@@ -71,7 +72,7 @@ std::optional<Ray> PathTo(App& app, const ShootController& shooter, Vec3 point, 
 
 /// Cubes near the path are swept away; those stacked over the target may come down after them.
 float Promise(const std::vector<Mark>& cubes, const Ray& path, Vec3 target) {
-    float promise = 0;
+    float promise = -0.3f * DistanceFrom(path, target);
     for (const Mark& cube : cubes) {
         const Vec3 offset = cube.position - target;
         const float aside = DistanceFrom(path, cube.position);
