@@ -1,6 +1,8 @@
 #include "desktop/event_loop.h"
 
+#include "desktop/desktop_device.h"
 #include "desktop/event_translator.h"
+#include "desktop/host_link.h"
 #include "desktop/window.h"
 #include "engine/app.h"
 #include "engine/render/renderer.h"
@@ -16,7 +18,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 class EventLoop final : public Tracked {
 public:
-    EventLoop(App& app, Window& window) : _app(app), _window(window), _events(app), _renderer(app) {
+    EventLoop(App& app, Window& window)
+        : _app(app), _window(window), _events(app), _renderer(app), _host(DesktopDevice::Of(app)) {
         app.onDraw.Listen(*this, [this] {
             _renderer.Draw();
             _window.Present();
@@ -42,6 +45,7 @@ private:
     bool TakeEvents() {
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_JOYDEVICEADDED) _host.OnPadAdded(event.jdevice.which);
             _events.Translate(event, _window.PixelsPerPoint());
         }
         return true;
@@ -57,6 +61,7 @@ private:
     Window& _window;
     EventTranslator _events;
     Renderer _renderer;
+    HostLink _host;
 };
 
 } // namespace
