@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "engine/app.h"
 #include "engine/physics/body.h"
+#include "game/cubes/box_physics.h"
 #include "game/cubes/cube_handler.h"
 
 namespace Vantor {
@@ -66,6 +67,8 @@ void RocketHandler::StrikeTarget() {
     CubeHandler* cube = target->Get<CubeHandler>();
     if (!cube) return target->Destroy();
     cube->Hit();
+    // A frozen box would take no impulse.
+    if (auto* box = target->Get<BoxPhysics>()) box->ActivateBox();
     if (Body* body = target->Get<Body>()) {
         body->SetGravity(true);
         body->AddExplosionImpulse(impactForce, GetObject().Position(), impactRadius, impactUpwardsModifier);

@@ -13,11 +13,13 @@ public:
     bool activated = false;
     Handle<Body> ballRB; ///< The ball that woke it.
 
+    /// Thaws the box, once.
+    void ActivateBox();
+
 private:
     void OnCreate() override;
     void OnContact(const Contact& contact) override;
 
-    void ActivateBox();
     void AddForece();
 };
 

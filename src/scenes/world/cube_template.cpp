@@ -34,6 +34,17 @@ Nature NatureOf(CubeKind kind) {
     return {Level2, BrokenPiece, 0.55f, 0.15f, "hit", "break"};
 }
 
+/// Frozen ice does not fall, so it would hang in the air when a blast or a falling cube takes its support.
+class ThawsWhenUndermined final : public Component {
+public:
+    void OnStep() override {
+        auto& box = *GetObject().Get<BoxPhysics>();
+        if (box.activated || !box.rb->UsesGravity()) return;
+        if (!GetApp().Shared<Physics>().Raycast({GetObject().Position(), -WorldUp}, 0.6f, Layers::Holding))
+            box.ActivateBox();
+    }
+};
+
 Template Piece(int shape) {
     return [shape](Object& object) {
         object.name = "Piece";
@@ -61,7 +72,10 @@ CubeHandler& BuildCube(Object& object, const CubeStyle& style, Vec3 size) {
     auto& collider = object.Add<Collider>(BoxShape{size});
     collider.friction = nature.friction;
     collider.bounciness = nature.bounciness;
-    if (style.kind == CubeKind::Ice) object.Add<BoxPhysics>();
+    if (style.kind == CubeKind::Ice) {
+        object.Add<BoxPhysics>();
+        object.Add<ThawsWhenUndermined>();
+    }
 
     const Looks::CubeParts parts = Looks::Cube(object, style.kind, style.paint, size);
 

@@ -1,4 +1,5 @@
 #include "engine/render/mesh_view.h"
+#include "game/boosters/rocket_handler.h"
 #include "game/cubes/box_physics.h"
 #include "game/cubes/bullet_handler.h"
 #include "game/cubes/cube_handler.h"
@@ -165,6 +166,16 @@ TEST_F(Cubes, IceThawsFromBoxToBoxAndOnlyTheStruckOneIsPushed) {
     EXPECT_EQ(thawed, "yyny");
     EXPECT_GT(cubes[1]->GetObject().Position().z, 0.7f);
     EXPECT_LT(cubes[0]->GetObject().Position().z, 0.3f);
+}
+
+TEST_F(Cubes, IceFallsWhenItsSupportIsBlownAwayAndFliesWhenARocketHitsIt) {
+    Open("slice\n|F\n|F  F\n|====");
+    cubes[0]->ReleaseCube();
+    cubes[0]->BrokeMe();
+    app->scene.Spawn(BuildRocket, {1.5f, 1, -8}).Get<RocketHandler>()->Launch(cubes[1]->GetObject());
+    app.Run(1.1);
+    EXPECT_LT(cubes[2]->GetObject().Position().y, 2.6f);
+    EXPECT_GT(cubes[1]->GetObject().Position().z, 1);
 }
 
 TEST_F(Cubes, DebrisThatIsATriggerTurnsSolidAtTheGround) {
