@@ -84,6 +84,7 @@ void BuildNotEnoughCoinsPanel(const ScreenKit& kit) {
     const Widget toast(
         kit.column.Icon("notEnoughCoinsPanel", ButtonSprite(Tone::Danger), At({0, 740}, {860, 170}))
             .GetObject());
+    toast.PlainButton("HideNotEnoughPanel", {}, Fill(), [&game = kit.game] { game.HideNotEnoughPanel(); });
     toast.PopsIn().Icon("Coins", "coins_small", At(Anchor::Left, {120, 10}, {170, 170}));
     toast.Label("Message", "Not enough coins!", 64, At({80, 7}, {600, 110}));
     kit.game.notEnoughCoinsPanel = toast.GetObject();
