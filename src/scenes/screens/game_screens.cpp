@@ -29,6 +29,7 @@ GameScreens BuildGameScreens(GameManager& game, BoostersHandler& inventory, cons
                                       settingsPanel.Show();
                                   });
 
+    if (settings.testMode) BuildTestTools(kit);
     BuildNotEnoughCoinsPanel(kit);
     BuildLoadingPanel(kit);
     return screens;

@@ -60,6 +60,7 @@ void BuildOutOfBallsPanel(const ScreenKit& kit);
 void BuildHeartPanels(const ScreenKit& kit);
 void BuildMoreBoostersPanel(const ScreenKit& kit);
 void BuildQuitPanel(const ScreenKit& kit);
+void BuildTestTools(const ScreenKit& kit);
 void BuildNotEnoughCoinsPanel(const ScreenKit& kit);
 void BuildLoadingPanel(const ScreenKit& kit);
 
