@@ -1,4 +1,5 @@
 option(VANTOR_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(VANTOR_FUZZ "Build vantor-fuzz, which needs clang" OFF)
 
 # Designated initializers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
@@ -12,6 +13,10 @@ if(VANTOR_SANITIZE)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
+endif()
+
+if(VANTOR_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)
