@@ -68,14 +68,15 @@ TEST_F(AssetCacheTest, KeepsToTheLimitAndASecondStartDownloadsNothing) {
     EXPECT_EQ(server.MostAtOnce(), 2);
     EXPECT_EQ(server.TotalRequests(), 5) << "two downloads of one address are joined";
 
-    WriteFile(folder / "killed.mp4.part", "half");
+    const auto drafts = {folder / "killed.mp4.part", folder / "killed.png.tmp"};
+    for (const fs::path& draft : drafts) WriteFile(draft, "half");
     Restart();
     const AdList ads = makeAds();
     EXPECT_EQ(Preload(ads), 0);
     EXPECT_EQ(server.TotalRequests(), 5);
     EXPECT_EQ(ReadFile(ads[4]->CachedImagePath), "/a");
     EXPECT_EQ(ReadFile(ads[5]->CachedVideoPath), "/e");
-    EXPECT_FALSE(fs::exists(folder / "killed.mp4.part"));
+    for (const fs::path& draft : drafts) EXPECT_FALSE(fs::exists(draft)) << draft;
 
     fs::remove(ads[1]->CachedImagePath);
     config.MaxConcurrentDownloads = 0;

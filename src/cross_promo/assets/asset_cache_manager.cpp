@@ -39,12 +39,17 @@ const std::string& DecidingPath(const CrossPromoAd& ad) {
     return ad.IsVideo() ? ad.CachedVideoPath : ad.CachedImagePath;
 }
 
+/// What a video, or an image, is called until it is whole.
+bool IsDraft(const fs::path& file) {
+    return file.extension() == ".part" || file.extension() == ".tmp";
+}
+
 /// Makes the folder, and clears away the downloads that a kill cut short.
 fs::path PrepareFolder(const fs::path& folder) {
     std::error_code error, ignored;
     fs::create_directories(folder, ignored);
     for (fs::directory_iterator file(folder, error), end; !error && file != end; file.increment(error))
-        if (file->path().extension() == ".part") fs::remove(file->path(), ignored);
+        if (IsDraft(file->path())) fs::remove(file->path(), ignored);
     return folder;
 }
 
