@@ -1,6 +1,5 @@
 #include "desktop/overlay/banner_mrec_plugin.h"
 
-#include "core/strings.h"
 #include "cross_promo/ad_position.h"
 #include "cross_promo/assets/asset_downloader.h"
 #include "cross_promo/utils/platform_util.h"
@@ -11,9 +10,6 @@ namespace {
 
 using CrossPromo::AssetDownloader::LoadTextureFromDisk;
 using std::string;
-
-/// The texts come from a remote document, and no more than this could be read anyway.
-constexpr std::size_t LongestText = 120;
 
 Vec2 AnchorOf(const string& position) {
     const auto& names = CrossPromo::PositionNames;
@@ -27,12 +23,11 @@ void AddCta(const Widget& view, const string& text, Vec2 anchor) {
     if (text.empty()) return;
     const Placement placement = At(anchor, {-130, anchor == Anchor::Right ? 0 : 75}, {230, 116});
     const Widget face(view.Icon("Cta", ButtonSprite(Tone::Go), placement).GetObject());
-    face.Label("CtaText", string(FirstCharacters(text, LongestText)), 40, At({0, 6}, {186, 70}));
+    face.Label("CtaText", text, 40, At({0, 6}, {186, 70}));
 }
 
 void AddLine(const Widget& view, string name, const string& text, float size, float y) {
-    view.Paragraph(std::move(name), string(FirstCharacters(text, LongestText)), size, At({-50, y}, {520, 60}))
-        .align = Text::Align::Left;
+    view.Paragraph(std::move(name), text, size, At({-50, y}, {520, 60})).align = Text::Align::Left;
 }
 
 } // namespace
@@ -80,9 +75,9 @@ void BannerMrecPlugin::ShowIconBanner(const AndroidArguments& arguments) {
 
     const Widget view = AddView(_banners, position, link);
     view.Icon("Icon", icon, At(Anchor::Left, {80, 0}, {120, 120}));
-    AddLine(view, "Headline", headline, 46, 28);
-    AddLine(view, "Description", description, 30, -30);
-    AddCta(view, cta, Anchor::Right);
+    AddLine(view, "Headline", Shortened(headline), 46, 28);
+    AddLine(view, "Description", Shortened(description), 30, -30);
+    AddCta(view, Shortened(cta), Anchor::Right);
 }
 
 void BannerMrecPlugin::ShowImage(Format& format, const AndroidArguments& arguments) {
@@ -93,7 +88,7 @@ void BannerMrecPlugin::ShowImage(Format& format, const AndroidArguments& argumen
 
     const Widget view = AddView(format, position, link);
     view.Icon("Picture", image, Fill());
-    AddCta(view, cta, &format == &_banners ? Anchor::Right : Anchor::BottomRight);
+    AddCta(view, Shortened(cta), &format == &_banners ? Anchor::Right : Anchor::BottomRight);
 }
 
 void BannerMrecPlugin::ShowVideo(const AndroidArguments& arguments) {
@@ -102,7 +97,7 @@ void BannerMrecPlugin::ShowVideo(const AndroidArguments& arguments) {
     const glm::ivec2 size = _mrecs.size;
     const std::shared_ptr<Picture> frames = MakeVideoTarget(size.x, size.y);
     view.Icon("Picture", Sprite(frames), Fill());
-    AddCta(view, cta, Anchor::BottomRight);
+    AddCta(view, Shortened(cta), Anchor::BottomRight);
 
     // Heard once; after that it loops without a sound, so as not to talk over the game.
     auto& player = view.GetObject().Add<VideoPlayer>();

@@ -13,11 +13,11 @@ bool FullScreenPlugin::Perform(const std::string& method, const AndroidArguments
     if (method == "showImageAd") {
         const auto [image, cta, close, skip, reward, showCta] =
             Unpack<string, string, float, float, float, bool>(arguments);
-        Show({image, "", cta, {close, skip, reward, false}, showCta});
+        Show({image, "", Shortened(cta), {close, skip, reward, false}, showCta});
     } else if (method == "showVideoAd") {
         const auto [video, companion, cta, close, skip, reward, showCta] =
             Unpack<string, string, string, float, float, float, bool>(arguments);
-        Show({video, companion, cta, {close, skip, reward, true}, showCta});
+        Show({video, companion, Shortened(cta), {close, skip, reward, true}, showCta});
     } else if (method == "dismiss") {
         Unpack<>(arguments);
         if (_screen) _screen->End("OnNativeAdClosed");

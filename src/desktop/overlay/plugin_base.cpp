@@ -1,5 +1,6 @@
 #include "desktop/overlay/plugin_base.h"
 
+#include "core/strings.h"
 #include "engine/ui/canvas.h"
 #include "services/service_mode.h"
 
@@ -7,6 +8,7 @@ namespace Vantor {
 namespace {
 
 constexpr int BannerSortingOrder = 300;
+constexpr std::size_t LongestText = 120;
 
 ServiceMode ModeOf(App& app) {
     return app.Shared<ServiceModes>()[ServiceModes::Name::Overlay];
@@ -26,6 +28,10 @@ AndroidValue OverlayPluginBase::Call(const std::string& method, const AndroidArg
     if (method != "initialize" && !Perform(method, arguments))
         throw std::invalid_argument("no method " + method);
     return {};
+}
+
+std::string OverlayPluginBase::Shortened(std::string_view text) {
+    return std::string(FirstCharacters(text, LongestText));
 }
 
 bool OverlayPluginBase::IsSilent() const {

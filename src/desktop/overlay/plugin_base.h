@@ -26,6 +26,9 @@ protected:
         return std::tuple<Types...>{std::get<Types>(*next++)...};
     }
 
+    /// Texts come from a remote document; this keeps as much of one as could be read anyway.
+    static std::string Shortened(std::string_view text);
+
     bool IsSilent() const;
 
     /// Reaches the object that "initialize" named, in the next frame.
