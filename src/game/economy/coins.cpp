@@ -15,11 +15,18 @@ constexpr int CoinsInBurst = 20;
 } // namespace
 
 int GameManager::StoredCoins(App& app) {
-    return app.prefs.GetInt(ProgressKey::Coins, StartingCoins);
+    return std::max(0, app.prefs.GetInt(ProgressKey::Coins, StartingCoins));
 }
 
 void GameManager::LoadCoins() {
+    // The stored balance already holds a reward that is still to be counted up.
+    coinHelperCorountine.Stop();
+    _uncountedReward = 0;
     totalCoins = StoredCoins(GetApp());
+}
+
+void GameManager::StoreCoins() {
+    GetApp().prefs.SetInt(ProgressKey::Coins, SaturatingAdd(totalCoins, _uncountedReward));
 }
 
 void GameManager::ShowCoins(int amount) {
@@ -31,7 +38,7 @@ void GameManager::UpdateCoin() {
         text->text = std::to_string(totalCoins);
         PlayCoinSound(GetApp());
     }
-    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
+    StoreCoins();
     GetApp().prefs.Save();
 }
 
@@ -59,10 +66,10 @@ void GameManager::AssignCoinValue() {
 }
 
 void GameManager::CounterCoins() {
-    if (coinHelperCorountine || !std::exchange(_isRewardOwed, false)) return;
+    if (coinHelperCorountine || _uncountedReward == 0) return;
 
     const auto& burst = currencyParticleSystem->Config();
-    coinHelperCorountine = Start(CountUp(LevelReward, burst.totalDuration - burst.passedTime));
+    coinHelperCorountine = Start(CountUp(_uncountedReward, burst.totalDuration - burst.passedTime));
 }
 
 /// Counts on top of the balance as it stands, so coins granted or spent meanwhile are kept.
@@ -74,9 +81,9 @@ Routine GameManager::CountUp(int reward, float duration) {
         if (std::exchange(shown, value) != value) ShowCoins(value);
         co_await NextFrame();
     }
-    totalCoins = SaturatingAdd(totalCoins, reward);
+    totalCoins = SaturatingAdd(totalCoins, std::exchange(_uncountedReward, 0));
     ShowCoins(totalCoins);
-    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
+    StoreCoins();
 }
 
 } // namespace Vantor
