@@ -1,0 +1,239 @@
+// A child process plays and is killed for real. Play is repeatable, so the same round is first rehearsed on a
+// copy of the data folder: that tells what had been earned, and what each service had accepted, at any frame.
+
+#include "measurement/qv_analytics.h"
+#include "support/journal.h"
+#include "support/outboxes.h"
+#include "support/random_player.h"
+#include "support/soak.h"
+#include "support/test_player.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace Vantor {
+namespace {
+
+namespace fs = std::filesystem;
+using Stopwatch = std::chrono::steady_clock;
+using Progress = std::map<std::string, std::string>;
+
+constexpr std::size_t FramesInRound = 1200;
+constexpr const char* ProbeKey = "ProbesSent";
+constexpr std::string_view ProbePrefix = "probe_";
+
+/// Each reward beside its mark, and each purchase beside its price.
+Progress ProgressIn(const Prefs& prefs) {
+    Progress progress;
+    for (const char* key :
+         {"CurrentLevel", "Coins", "Hearts", "UnlimitedHeartsUntil", "Booster_DoubleBalls",
+          "Booster_TripleRockets", "Booster_Grenade", "Booster_BurstFire", "Booster_AdditionalBalls",
+          "DailyReward_FreeClaimedDays", "DailyReward_PremiumClaimedDays", "Notif_ClaimedFireTicks",
+          "Notif_LastRewardDay"})
+        if (prefs.Has(key)) progress[key] = prefs.GetString(key, std::to_string(prefs.GetInt(key)));
+    return progress;
+}
+
+fs::path JournalFile(const fs::path& folder, const std::string& service) {
+    return folder / "services" / (service + ".jsonl");
+}
+
+/// Numbered events, so that a lost or repeated one shows.
+void SendProbe(App& app) {
+    auto* analytics = QV::QV_Analytics::Instance(app);
+    if (!analytics) return;
+    const Prefs::Batch eventWithItsNumber(app.prefs);
+    const int number = app.prefs.GetInt(ProbeKey) + 1;
+    app.prefs.SetInt(ProbeKey, number);
+    analytics->TrackEvent(fmt::format("{}{}", ProbePrefix, number), {});
+}
+
+std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
+    std::vector<int> numbers;
+    for (const std::string& name : names)
+        if (name.starts_with(ProbePrefix)) numbers.push_back(std::stoi(name.substr(ProbePrefix.size())));
+    return numbers;
+}
+
+/// `reach` is called with 0 before the launch, and with the next number after each frame and each action.
+void PlayRound(const GameOptions& options, const std::function<void(std::size_t, App*)>& reach) {
+    const Log::Capture log;
+    std::size_t moment = 0;
+    reach(moment, nullptr);
+    Playtest::Player player(options);
+    App& app = player.GetApp();
+    RandomPlayer random(player, options.app.seed);
+    random.restarts = false;
+    app.onPoll.Listen(app, [&] {
+        if (app.clock.Frame() % 40 == 0) SendProbe(app);
+    });
+    app.onDraw.Listen(app, [&] { reach(++moment, &app); });
+    while (moment < FramesInRound) {
+        random.Step();
+        reach(++moment, &app);
+    }
+    if (log.Contains("Exception in ")) throw std::runtime_error("a callback threw");
+}
+
+struct Moment {
+    Progress progress;
+    std::map<std::string, std::uintmax_t> journalBytes;
+    UtcTime wallClock;
+    Stopwatch::time_point reachedAt = Stopwatch::now();
+};
+
+std::vector<Moment> Rehearse(GameOptions options, const Progress& atStart) {
+    const TempDir copy;
+    fs::copy(std::exchange(options.app.dataDir, copy.Path()), copy.Path(), fs::copy_options::recursive);
+    std::vector<Moment> moments;
+    PlayRound(options, [&](std::size_t, App* app) {
+        Moment moment{app ? ProgressIn(app->prefs) : atStart,
+                      {},
+                      app ? app->clock.UtcNow() : *options.app.simulatedStart};
+        for (const char* service : OutboxServices) {
+            const fs::path file = JournalFile(copy.Path(), service);
+            moment.journalBytes[service] = fs::exists(file) ? fs::file_size(file) : 0;
+        }
+        moments.push_back(std::move(moment));
+    });
+    return moments;
+}
+
+/// Most frames save nothing, so most kills are aimed at those that do, or at the launch.
+std::size_t ChooseMoment(const std::vector<Moment>& moments, Random& dice) {
+    std::vector<std::size_t> earning, sending;
+    for (std::size_t i = 0; i + 1 < moments.size(); ++i) {
+        if (moments[i].progress != moments[i + 1].progress) earning.push_back(i);
+        if (moments[i].journalBytes != moments[i + 1].journalBytes) sending.push_back(i);
+    }
+    const float lot = dice.Value();
+    if (lot < 0.45f && !earning.empty()) return dice.Pick(earning);
+    if (lot < 0.7f && !sending.empty()) return dice.Pick(sending);
+    return lot < 0.9f ? dice.Index(moments.size() - 1) : 0;
+}
+
+void ArmKill(std::chrono::nanoseconds delay) {
+    sigevent kill{};
+    kill.sigev_notify = SIGEV_SIGNAL;
+    kill.sigev_signo = SIGKILL;
+    const itimerspec due{.it_value = {delay.count() / std::nano::den, delay.count() % std::nano::den | 1}};
+    timer_t timer{};
+    if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &due, nullptr) != 0)
+        std::_Exit(EXIT_FAILURE);
+}
+
+/// Gives the last moment that the child reached, or nothing if it ended in any other way than by the kill.
+std::optional<std::size_t> PlayUntilKilled(const GameOptions& options, std::size_t from,
+                                           std::chrono::nanoseconds delay) {
+    void* page =
+        mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    auto* reached = static_cast<volatile std::size_t*>(page);
+    const pid_t child = fork();
+    if (child == 0) {
+        [&]() noexcept {
+            PlayRound(options, [&](std::size_t moment, App*) {
+                *reached = moment;
+                if (moment == from) ArmKill(delay);
+            });
+        }();
+        while (true) pause();
+    }
+    int status = 0;
+    const bool wasKilled = child > 0 && waitpid(child, &status, 0) == child && WIFSIGNALED(status) &&
+                           WTERMSIG(status) == SIGKILL;
+    const std::size_t last = *reached;
+    munmap(page, sizeof(std::size_t));
+    return wasKilled ? std::optional(last) : std::nullopt;
+}
+
+/// What one service has accepted over all the rounds.
+struct Receipts {
+    int highest = 0;
+    int repeats = 0;
+    std::set<int> inDoubt; ///< Accepted in the very frame of a kill, so perhaps not yet struck off.
+
+    /// Reads the journal and removes it. What lies beyond `settledBytes` came in the frame of the kill.
+    void Collect(const fs::path& folder, const std::string& service, std::uintmax_t settledBytes) {
+        const fs::path file = JournalFile(folder, service);
+        const std::vector<int> accepted = ProbesAmong(Journal(folder, service).Names());
+        if (fs::exists(file) && fs::file_size(file) > settledBytes) fs::resize_file(file, settledBytes);
+        const std::size_t settled = ProbesAmong(Journal(folder, service).Names()).size();
+        fs::remove(file);
+
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            if (inDoubt.erase(accepted[i]) > 0)
+                ++repeats;
+            else
+                ASSERT_EQ(accepted[i], ++highest) << service << " missed an event or got one twice";
+            if (i >= settled) inDoubt.insert(accepted[i]);
+        }
+    }
+};
+
+class SuddenDeath : public testing::TestWithParam<int> {};
+
+TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
+    const int kills = Soak::IsLong() ? 1000 / Soak::Shares : 8;
+    const TempDir folder;
+    GameOptions options = TestOptions(folder.Path());
+    Random dice(GetParam());
+    Progress saved;
+    {
+        Prefs prefs(folder.Path());
+        prefs.SetInt("CurrentLevel", GetParam() % 2 == 0 ? 12 : 0);
+        prefs.SetInt("Coins", 20'000);
+        prefs.Save();
+        saved = ProgressIn(prefs);
+    }
+
+    std::map<std::string, Receipts> receipts;
+    int killsWhileEarning = 0;
+    for (int round = 0; round < kills; ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        options.app.seed = 1000 * GetParam() + round;
+        const std::vector<Moment> moments = Rehearse(options, saved);
+        const std::size_t aim = ChooseMoment(moments, dice);
+        const auto length = moments[aim + 1].reachedAt - moments[aim].reachedAt;
+        const auto last = PlayUntilKilled(options, aim, length * dice.Index(1000) / 1000);
+        ASSERT_TRUE(last) << "the child died by itself";
+        const Moment& before = moments.at(*last);
+        const Moment& after = moments[std::min(*last + 1, moments.size() - 1)];
+        killsWhileEarning += before.progress != after.progress;
+
+        // Read from a copy, so that it is the next launch that recovers the store as the kill left it.
+        const TempDir copy;
+        fs::copy(folder.Path(), copy.Path());
+        const Log::Capture log;
+        saved = ProgressIn(Prefs(copy.Path()));
+        ASSERT_FALSE(log.Contains("[Prefs]")) << log.lines.front().text;
+        ASSERT_THAT(saved, testing::AnyOf(before.progress, after.progress));
+        for (const char* service : OutboxServices)
+            ASSERT_NO_FATAL_FAILURE(
+                receipts[service].Collect(folder.Path(), service, before.journalBytes.at(service)));
+
+        options.app.simulatedStart = after.wallClock + std::chrono::minutes(dice.Index(8 * 60));
+    }
+
+    TestPlayer player([&](GameOptions& own) { own = options; });
+    player.EnterGame();
+    const Prefs& prefs = player.GetApp().prefs;
+    int repeats = 0;
+    for (const char* service : OutboxServices) {
+        EXPECT_TRUE(player.WaitUntil([&] { return WaitingFor(service, prefs).empty(); }));
+        receipts[service].Collect(folder.Path(), service, UINTMAX_MAX);
+        EXPECT_EQ(receipts[service].highest, prefs.GetInt(ProbeKey)) << service;
+        repeats += receipts[service].repeats;
+    }
+    fmt::print(
+        "{} kills, {} in a frame that changed progress; {} events, {} deliveries repeated after a kill\n",
+        kills, killsWhileEarning, prefs.GetInt(ProbeKey), repeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Soak, SuddenDeath, Soak::Seeds(1));
+
+} // namespace
+} // namespace Vantor

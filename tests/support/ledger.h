@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/ui/controls.h"
+#include "game/flow/level_manager.h"
+
+#include <map>
+#include <set>
+
+namespace Vantor {
+
+class GameManager;
+
+/// A second set of books for coins, hearts and boosters. It starts from what is saved, then works out by
+/// rules of its own what each click, win, ad and reminder is worth, and compares that with the game in
+/// every frame.
+class Ledger final : public Tracked {
+public:
+    explicit Ledger(App& app);
+
+    /// Carries the books over to the next launch, which must not have run a frame yet.
+    void Follow(App& app);
+
+    /// Call before a touch on the button, so that its click is booked.
+    void Watch(Button& button);
+
+    /// The first disagreement with the game; empty while there is none.
+    const std::string& Fault() const { return _fault; }
+
+    /// How often each kind of entry was made.
+    const std::map<std::string, int>& Entries() const { return _entries; }
+
+private:
+    enum class Outcome { NoAttempt, Undecided, Won, Lost };
+
+    /// Earned, and to be paid within a number of frames.
+    struct Debt {
+        std::string prize; ///< "Coins", "Heart" or a booster's name.
+        int amount = 1;
+        int framesLeft = 0;
+    };
+
+    void BookClick(const std::string& button);
+    void BookBoosterUse(const std::string& booster);
+    void BookClaim(bool isPremium, int day);
+    void BookReminder(int coins, int minutes);
+    void BookWin(const GameManager& game);
+    void BookRefills(int heartsInGame);
+    void LoseHeart();
+    bool Spend(const char* entry);
+    void Grant(const std::string& prize, int amount);
+    void GrantUnlimited(int minutes);
+    void CollectDebts(const std::map<std::string, int>& inGame);
+
+    void Audit();
+    void NoteSituation(const GameManager& game);
+    void Require(bool isTrue, const std::string& fault);
+    UtcTime Now() const;
+
+    App* _app = nullptr;
+    std::map<std::string, int> _holdings;
+    std::vector<Debt> _debts;
+    int _level = 0;
+    UtcTime _unlimitedUntil;
+    std::set<std::pair<bool, int>> _claimedLanes;
+    std::string _lastReminderDay;
+
+    // The game reads the clock only once a second, so the start of a heart's period is known within bounds.
+    UtcTime _earliestRefillStart, _latestRefillStart;
+    int _overdueFrames = 0;
+
+    // What the player had in front of them in the frame before a click.
+    std::set<std::string> _armed;
+    std::string _boosterOnOffer, _prizeAskedFor, _prizeOfAd;
+    Handle<LevelManager> _attempt;
+    Outcome _outcome = Outcome::NoAttempt;
+
+    bool _hearsReminders = false;
+    std::string _fault;
+    std::map<std::string, int> _entries;
+};
+
+} // namespace Vantor
