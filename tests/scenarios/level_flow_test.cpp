@@ -129,6 +129,20 @@ TEST(LevelFlow, ALossStandsThoughTheCubesFallAfterIt) {
     EXPECT_EQ(player.log.Count("PLAY GAME"), 2);
 }
 
+TEST(LevelFlow, AWinKeepsItsRewardThoughTheGameEndsDuringTheCelebration) {
+    for (const double seconds : {1.2, 3.5, 6.0}) { // before, during and after the count-up
+        SCOPED_TRACE(seconds);
+        Veteran player;
+        player.EnterGame();
+        player.ToppleEverything();
+        player.Wait(seconds);
+        player.Restart();
+        player.EnterGame();
+        EXPECT_EQ(player.Game().currentLevel, 1);
+        EXPECT_EQ(player.Game().totalCoins, 720);
+    }
+}
+
 TEST(LevelFlow, AWinStandsThoughThePlayerLeavesAfterIt) {
     Veteran player;
     player.EnterGame();

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 using Stopwatch = std::chrono::steady_clock;
 using Progress = std::map<std::string, std::string>;
 
-constexpr std::size_t FramesInRound = 1200;
+constexpr std::size_t MomentsInRound = 2400;
 constexpr const char* ProbeKey = "ProbesSent";
 constexpr std::string_view ProbePrefix = "probe_";
 
@@ -59,7 +59,8 @@ std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
     return numbers;
 }
 
-/// `reach` is called with 0 before the launch, and with the next number after each frame and each action.
+/// `reach` is called with 0 before the launch, then with the next number after each action and twice in each
+/// frame: after its input, so that a click and a timer never count as one change, and at its end.
 void PlayRound(const GameOptions& options, const std::function<void(std::size_t, App*)>& reach) {
     const Log::Capture log;
     std::size_t moment = 0;
@@ -69,10 +70,11 @@ void PlayRound(const GameOptions& options, const std::function<void(std::size_t,
     RandomPlayer random(player, options.app.seed);
     random.restarts = false;
     app.onPoll.Listen(app, [&] {
+        reach(++moment, &app);
         if (app.clock.Frame() % 40 == 0) SendProbe(app);
     });
     app.onDraw.Listen(app, [&] { reach(++moment, &app); });
-    while (moment < FramesInRound) {
+    while (moment < MomentsInRound) {
         random.Step();
         reach(++moment, &app);
     }
