@@ -26,25 +26,23 @@ BoostersHandler::BoosterData Booster(BoostersHandler::BoosterType kind, int unlo
 
 std::vector<BoostersHandler::BoosterData> BoosterCatalogue() {
     return {
-        Booster(DoubleBalls, 2, "booster_quad", "Quad Shot", "Your next shot fires four balls at once."),
-        Booster(TripleRockets, 4, "booster_rockets", "Triple Rockets",
-                "Three rockets seek out cubes and knock them away."),
-        Booster(Grenade, 7, "booster_grenade", "Grenade", "Lob a grenade that shatters every cube near it."),
-        Booster(BurstFire, 9, "booster_burst", "Burst Fire", "Your next shot fires three balls in a row."),
-        Booster(AdditionalBalls, 12, "booster_extra", "Extra Balls",
-                "Start your next level with five more balls."),
+        Booster(DoubleBalls, 2, "booster_quad", "Quad Shot", "Fire four balls at once!"),
+        Booster(TripleRockets, 4, "booster_rockets", "Triple Rockets", "Three rockets hunt down cubes!"),
+        Booster(Grenade, 7, "booster_grenade", "Grenade", "Shatter every cube in the blast!"),
+        Booster(BurstFire, 9, "booster_burst", "Burst Fire", "Fire three balls in a row!"),
+        Booster(AdditionalBalls, 12, "booster_extra", "Extra Balls", "Start with five more balls!"),
     };
 }
 
 std::vector<ItemData> ItemCatalogue() {
     return {
-        {"item_jelly", "Jelly", "Light and wobbly. It pops when it reaches the ground.", 3},
+        {"item_jelly", "Jelly", "It pops when it hits the ground.", 3},
         {"item_glass", "Glass", "One touch of a ball and it shatters.", 5},
-        {"item_iron", "Iron", "Very heavy. Knock out whatever it stands on.", 8},
-        {"item_marble", "Marble", "Solid stone that takes a firm hit to shift.", 11},
-        {"item_ice", "Ice", "Cold and slippery. Send it sliding off the edge.", 14},
+        {"item_iron", "Iron", "Heavy! Knock out what it stands on.", 8},
+        {"item_marble", "Marble", "It takes a firm hit to shift.", 11},
+        {"item_ice", "Ice", "Slippery. Send it sliding off!", 14},
         {"item_turntable", "Turntable", "The tower turns. Time your shots!", 17},
-        {"item_wall", "Shield Wall", "Nothing gets through it. Aim around it.", 21},
+        {"item_wall", "Shield Wall", "Nothing gets through. Aim around it.", 21},
     };
 }
 

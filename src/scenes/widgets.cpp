@@ -11,6 +11,9 @@ namespace {
 /// Buttons stand on a lip, so their faces are centred a little above their middle.
 constexpr float FaceLift = 6;
 
+/// Bluer than the ink, which turns the meadow behind it to mud.
+constexpr Color ShadeColor = Rgb(0x1F1466, 0.76f);
+
 /// Plays a tween each time its object is shown.
 class Entrance final : public Component {
 public:
@@ -108,11 +111,12 @@ Widget Widget::Shade(std::string name) const {
     // It reaches far past its parent, which may be a column in a wide window.
     constexpr Vec2 overhang{-4000, 0};
     const Widget shade = Box(std::move(name));
-    Image& dim = shade.Icon("Shade", {}, Fill(overhang), Palette::Ink);
+    Image& dim = shade.Icon("Shade", {}, Fill(overhang), ShadeColor);
     dim.blocksTouches = true;
     dim.GetObject().Add<Entrance>([&dim] {
         dim.color.a = 0;
-        return TweenValue(dim.GetObject(), 0, 0.68f, 0.18f, [&dim](float alpha) { dim.color.a = alpha; });
+        return TweenValue(dim.GetObject(), 0, ShadeColor.a, 0.18f,
+                          [&dim](float alpha) { dim.color.a = alpha; });
     });
     return shade;
 }

@@ -8,8 +8,9 @@ namespace Vantor {
 
 void GameManager::SlideBoosterBar(const Object& from, const Object& to) {
     KillTweens(*boosterAnimatingComponent);
-    boosterAnimatingComponent->SetPosition(from.Position());
-    TweenPosition(*boosterAnimatingComponent, to.Position(), 0.25f);
+    // The three share a parent, which may move while the bar slides.
+    boosterAnimatingComponent->localPosition = from.localPosition;
+    TweenLocalPosition(*boosterAnimatingComponent, to.localPosition, 0.25f);
 }
 
 void GameManager::ShowBoostersButtons() {

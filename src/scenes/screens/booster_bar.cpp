@@ -1,4 +1,5 @@
 #include "game/boosters/power_up_button_handler.h"
+#include "scenes/bottom_sheet.h"
 #include "scenes/screens/screen_kit.h"
 
 #include <fmt/core.h>
@@ -9,7 +10,13 @@ namespace {
 using Booster = BoostersHandler::BoosterData;
 
 constexpr float Pitch = 200;
-constexpr float BarY = 135;
+constexpr float BarY = 150;
+
+class RisesAboveSheet final : public Component {
+    void OnFrame() override {
+        GetObject().localPosition.y = BottomSheet::Instance(GetApp()) ? BottomSheet::Height : 0;
+    }
+};
 
 void AddButton(BoostersHandler& inventory, Booster& booster, const Widget& bar, float x) {
     const auto kind = booster.typeOfBooster;
@@ -19,12 +26,16 @@ void AddButton(BoostersHandler& inventory, Booster& booster, const Widget& bar, 
     const auto named = [kind](std::string_view field) { return fmt::format("{}:{}", field, NameOf(kind)); };
     booster.buttonComp = button.GetObject().Get<Button>();
     booster.boosterImage = button.Icon(named("boosterImage"), {}, At({0, 6}, {136, 136}));
-    booster.unlockText = button.Label(named("unlockText"), "", 38, At(Anchor::Bottom, {0, 12}, {170, 54}));
 
     constexpr Vec2 corner{-20, -14};
     auto& view = button.GetObject().Add<PowerUpButtonHandler>();
     view.boosterType = kind;
-    view.LockImage = button.Icon(named("LockImage"), "lock", At({0, 10}, {96, 96})).GetObject();
+    constexpr Vec2 caption{0, -112};
+    const Widget lock = button.Box(named("LockImage"));
+    lock.Icon("Lock", "lock", At({0, 10}, {96, 96}));
+    lock.Icon("Plate", "pill", At(caption, {176, 54}));
+    view.LockImage = lock.GetObject();
+    booster.unlockText = button.Label(named("unlockText"), "", 34, At(caption, {150, 48}));
     view.watchAdObject =
         button.Icon(named("watchAdObject"), "video_ad", At(Anchor::TopRight, corner, {76, 76})).GetObject();
     view.remainingTextObject =
@@ -37,7 +48,7 @@ void AddButton(BoostersHandler& inventory, Booster& booster, const Widget& bar, 
 
 void AddTutorial(Booster& booster, const Widget& holder, float x) {
     const Widget hint = AddHint(holder, fmt::format("tutorialObjects:{}", NameOf(booster.typeOfBooster)));
-    AddAdvice(hint, "Advice", booster.BoosterInfo, At(Anchor::Bottom, {0, BarY + 410}, {960, 190}));
+    AddAdvice(hint, "Advice", booster.BoosterInfo, At(Anchor::Bottom, {0, BarY + 390}, {960, 140}));
     AddHand(hint, Anchor::Bottom, {x, BarY + 80}, 180);
     booster.tutorialObjects.emplace_back(hint.GetObject());
 }
@@ -47,12 +58,14 @@ void AddTutorial(Booster& booster, const Widget& holder, float x) {
 void BuildBoosterBar(const ScreenKit& kit, const Widget& playScreen) {
     GameManager& game = kit.game;
     const Widget holder = playScreen.Box("boosterButtonsParent");
+    holder.GetObject().Add<RisesAboveSheet>();
     const auto place = [&holder](const char* name, float y) {
         return holder.Box(name, At(Anchor::Bottom, {0, y}, {0, 0}));
     };
     game.boosterButtonsParent = holder.GetObject();
     game.boostersButtonShowTransform = place("boostersButtonShowTransform", BarY).GetObject();
-    game.boostersButtonHideTransform = place("boostersButtonHideTransform", -BarY).GetObject();
+    game.boostersButtonHideTransform =
+        place("boostersButtonHideTransform", -BarY - BottomSheet::Height).GetObject();
     const Widget bar = place("boosterAnimatingComponent", BarY);
     game.boosterAnimatingComponent = bar.GetObject();
 

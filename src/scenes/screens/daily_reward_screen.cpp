@@ -14,7 +14,7 @@ using namespace DailyRewards;
 
 constexpr int CalendarOrder = 10;
 constexpr int FlightOrder = 20;
-constexpr Vec2 DialogSize{1020, 1590};
+constexpr Vec2 DialogSize{1020, 1490};
 constexpr float InnerWidth = 928;
 
 Widget AddCanvas(App& app, std::string name, int order) {
@@ -57,7 +57,7 @@ void AddLaneTitles(const Widget& dialog, DailyRewardPanelUI& panel) {
 
 void AddList(const Widget& dialog, DailyRewardPanelUI& panel) {
     const Widget well =
-        Plate(dialog, "Lanes", "rounded", At(Anchor::Top, {0, -846}, {InnerWidth, 1030}), Palette::Ink);
+        Plate(dialog, "Lanes", "rounded", At(Anchor::Top, {0, -796}, {InnerWidth, 930}), Palette::Ink);
     const auto lane = [&](const char* name, float from, float to, Color tint) {
         well.Icon(name, "rounded", {.anchorMin = {from, 0}, .anchorMax = {to, 1}, .size = {-12, -12}}, tint);
     };
@@ -77,7 +77,7 @@ void AddList(const Widget& dialog, DailyRewardPanelUI& panel) {
 
 /// Shows what the last day pays, for as long as that day is out of view.
 void AddFooter(const Widget& dialog, DailyRewardPanelUI& panel) {
-    const Placement strip = At(Anchor::Top, {0, -1444}, {InnerWidth, 146});
+    const Placement strip = At(Anchor::Top, {0, -1344}, {InnerWidth, 146});
     dialog.Paragraph("Invitation", "Missed days never expire!", 44, strip);
 
     const Widget footer = Plate(dialog, "day30Footer", ButtonSprite(Tone::Special), strip);
@@ -106,7 +106,7 @@ void AddUnclaimedHint(const Widget& dialog, DailyRewardPanelUI& panel) {
 
 void AddPopUp(const Widget& column, DailyRewardPanelUI& panel) {
     const Dialog dialog(column, "PopUp", "Daily Rewards", DialogSize, Tone::Offer);
-    dialog.GetObject().localPosition.y = -96; // clear of the counters that the rewards fly to
+    dialog.GetObject().localPosition.y = -46; // below the counters, above a bottom sheet
     panel.PopUp = dialog.Root();
     AddProgress(dialog, panel);
     AddLaneTitles(dialog, panel);

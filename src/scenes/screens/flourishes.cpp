@@ -55,7 +55,9 @@ Widget AddHand(const Widget& parent, Vec2 anchor, Vec2 tip, float degrees) {
 Text& AddAdvice(const Widget& parent, std::string textName, std::string words, const Placement& card,
                 const Placement& textArea) {
     const Widget holder(parent.Icon("Card", "card", card).GetObject());
-    return holder.PopsIn().Paragraph(std::move(textName), std::move(words), 48, textArea);
+    Text& line = holder.PopsIn().Paragraph(std::move(textName), std::move(words), 48, textArea);
+    line.wraps = false;
+    return line;
 }
 
 Widget AddHint(const Widget& parent, std::string name, std::optional<float> seconds) {

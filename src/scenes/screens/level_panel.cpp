@@ -49,16 +49,16 @@ private:
 void AddSlot(const ScreenKit& kit, const Widget& well, Sprite icon, int unlockLevel) {
     const std::size_t index = kit.game.boosters.size();
     const auto named = [index](std::string_view field) { return fmt::format("{}:{}", field, index); };
-    const float x = (static_cast<float>(index) - 1) * 236;
+    const float x = (static_cast<float>(index) - 1) * 240;
     const Widget slot =
-        well.PlainButton(named("boosterButton"), "booster_slot", At({x, 10}, {190, 190}), kit.Click());
-    slot.Icon("Icon", std::move(icon), At({0, 8}, {130, 130}));
+        well.PlainButton(named("boosterButton"), "booster_slot", At({x, 24}, {180, 180}), kit.Click());
+    slot.Icon("Icon", std::move(icon), At({0, 8}, {124, 124}));
     kit.game.boosters.push_back({
         .boosterButton = slot.GetObject().Get<Button>(),
         .boosterUnlockText =
-            slot.Label(named("boosterUnlockText"), "", 34, At(Anchor::Bottom, {0, 4}, {224, 52})),
+            slot.Paragraph(named("boosterUnlockText"), "", 32, At(Anchor::Bottom, {0, -30}, {230, 46})),
         .boosterAmountText =
-            slot.Label(named("boosterAmountText"), "", 62, At(Anchor::BottomRight, {-24, 26}, {90, 80})),
+            slot.Label(named("boosterAmountText"), "", 54, At(Anchor::Bottom, {0, -30}, {180, 64})),
         .boosterUnlockLevel = unlockLevel,
     });
 }
@@ -98,7 +98,7 @@ void BuildLevelPanel(const ScreenKit& kit) {
     auto& view = panel.GetObject().Add<LevelPanelView>(kit);
     view.difficulty = panel.Paragraph("LevelDifficulty", "", 64, At({0, 400}, {600, 90}));
 
-    const Widget well = panel.Frame("Slots", "panel_inset", At({0, 200}, {760, 280}));
+    const Widget well = panel.Frame("Slots", "panel_inset", At({0, 200}, {760, 296}));
     AddSlot(kit, well, "star", 4);
     AddSlot(kit, well, "shield", 9);
     AddSlot(kit, well, "crown", 14);

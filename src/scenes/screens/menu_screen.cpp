@@ -14,8 +14,11 @@ void AddHeartCounter(const ScreenKit& kit, const Widget& menu) {
                                              game.HandleLifePanel();
                                          });
     kit.FillHeartCounter(pill);
-    kit.game.hideDuringUnlimitedHearts.emplace_back(
-        pill.Icon("MoreHearts", "plus", At(Anchor::Right, {-26, 0}, {76, 76})).GetObject());
+    Object& more =
+        pill.Icon("MoreHearts", ButtonSprite(Tone::Go), At(Anchor::Right, {-38, 0}, {128, 128})).GetObject();
+    more.localScale = Vec3(0.64f); // any smaller a frame would be all corners
+    Widget(more).Icon("Icon", "plus", At({0, 6}, {84, 84}));
+    kit.game.hideDuringUnlimitedHearts.emplace_back(more);
 }
 
 void Rock(Object& object) {
@@ -31,7 +34,7 @@ void Rock(Object& object) {
 }
 
 void AddTestTools(GameManager& game, const Widget& menu, bool isTestMode) {
-    const Widget tools = menu.Box("TestTools", At(Anchor::Bottom, {0, 70}, {760, 80}));
+    const Widget tools = menu.Box("TestTools", At(Anchor::Bottom, {0, ButtonRowY + 320}, {760, 80}));
     tools.Label("SessionCaption", "Session", 36, At({-280, 0}, {160, 60}));
     game.secssionCounterText = tools.Label("secssionCounterText", "", 36, At({-150, 0}, {100, 60}));
     tools.TextButton("ShowRemoveAdsInterstitial", "Test interstitial", Tone::Quiet, At({170, 0}, {400, 96}),

@@ -82,7 +82,7 @@ void BuildMoreBoostersPanel(const ScreenKit& kit) {
 
 void BuildNotEnoughCoinsPanel(const ScreenKit& kit) {
     const Widget toast(
-        kit.column.Icon("notEnoughCoinsPanel", ButtonSprite(Tone::Danger), At({0, 740}, {860, 170}))
+        kit.column.Icon("notEnoughCoinsPanel", ButtonSprite(Tone::Danger), At({0, 260}, {860, 170}))
             .GetObject());
     toast.PlainButton("HideNotEnoughPanel", {}, Fill(), [&game = kit.game] { game.HideNotEnoughPanel(); });
     toast.PopsIn().Icon("Coins", "coins_small", At(Anchor::Left, {120, 10}, {170, 170}));

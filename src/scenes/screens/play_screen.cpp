@@ -59,7 +59,7 @@ void BuildFiveBallsBonus(const ScreenKit& kit, const Widget& screen) {
 
     const Widget guide = AddHint(screen, "plusFiveHandGuide", 3.0f);
     AddHand(guide, Anchor::Top, {0, -240}, 0);
-    AddAdvice(guide, "Advice", "Five more balls for this level!", At(Anchor::Top, {0, -550}, {800, 150}));
+    AddAdvice(guide, "Advice", "Five more balls for this level!", At(Anchor::Top, {0, -530}, {800, 130}));
     game.plusFiveHandGuide = guide.GetObject();
 }
 

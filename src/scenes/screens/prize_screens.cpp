@@ -72,8 +72,7 @@ void BuildUnlockScreen(const ScreenKit& kit) {
     game.itemIcon = screen.Icon("itemIcon", {}, At(focus, {460, 460}));
     Bob(game.itemIcon->GetObject(), {0, 24}, 1.1f);
     game.itemNameText = screen.Label("itemNameText", "", 104, At({0, -260}, {960, 140}));
-    game.itemDescriptionText = screen.Label("itemDescriptionText", "", 52, At({0, -410}, {860, 170}));
-    game.itemDescriptionText->wraps = true;
+    game.itemDescriptionText = screen.Label("itemDescriptionText", "", 52, At({0, -390}, {980, 80}));
     screen.TextButton("NewItemResumeGame", "Continue", Tone::Go, At({0, -630}, {560, 180}),
                       [&game] { game.NewItemResumeGame(); });
 }
