@@ -12,16 +12,20 @@ struct Collapse {
     double solverMilliseconds = 0;
 };
 
-/// A level of wooden cubes, ten wide and two deep.
-std::string Wall(int cubes) {
-    std::string text = "difficulty normal\nslice 2\n";
-    for (int row = 0; row < cubes / 20; ++row) text += "|WWWWWWWWWW\n";
-    return text + "|==========\n";
+/// Walls are all as high, so that their cubes fall for as long.
+constexpr int WallHeight = 10;
+
+std::string Wall(int width, int depth) {
+    std::string text = fmt::format("difficulty normal\nslice {}\n", depth);
+    for (int row = 0; row < WallHeight; ++row) text += "|" + std::string(width, 'W') + "\n";
+    return text + "|" + std::string(width, '=') + "\n";
 }
 
-/// Knocks the whole wall off its platform, and times the game's frames until the last cube has broken.
-Collapse TimeCollapse(int cubes) {
-    OneLevelGame game(Wall(cubes));
+/// Knocks the whole wall off its platform, and times the game's frames until the last cube has broken, for 3
+/// s at most.
+Collapse TimeCollapse(int width, int depth) {
+    const int cubes = width * WallHeight * depth;
+    OneLevelGame game(Wall(width, depth));
     App& app = game.player.GetApp();
     for (CubeHandler* cube : game.Level().GetObject().GetInChildren<CubeHandler>()) {
         cube->Hit();
@@ -40,7 +44,7 @@ Collapse TimeCollapse(int cubes) {
 void CollapseFrameOverSolver(benchmark::State& state) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto _ : state) {
-        const Collapse collapse = TimeCollapse(240);
+        const Collapse collapse = TimeCollapse(12, 2);
         ratios.push_back(collapse.frameMilliseconds / collapse.solverMilliseconds);
     }
     ReportFigure(state, Percentile(ratios, 0.5), 1.3, "times the solver's step");
@@ -50,8 +54,8 @@ BENCHMARK(CollapseFrameOverSolver)->Iterations(9);
 void CollapseTimePerCube(benchmark::State& state) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto _ : state)
-        ratios.push_back((TimeCollapse(500).frameMilliseconds / 500) /
-                         (TimeCollapse(100).frameMilliseconds / 100));
+        ratios.push_back((TimeCollapse(10, 5).frameMilliseconds / 500) /
+                         (TimeCollapse(5, 2).frameMilliseconds / 100));
     ReportFigure(state, Percentile(ratios, 0.5), 1.5, "times, 500 cubes over 100");
 }
 BENCHMARK(CollapseTimePerCube)->Iterations(9);

@@ -74,13 +74,17 @@ std::string BusiestLevel() {
     return busiest;
 }
 
-/// The two take turns, so that a busy machine slows both alike.
+/// The two take turns, so that a busy machine slows both alike. The game runs between frames, and the
+/// cannon is nudged each time: shadows are only redrawn when something moves, as it does in play.
 void BusiestLevelOverLitLayer(benchmark::State& state) {
     OneLevelGame game(BusiestLevel());
     OffscreenRenderer& renderer = game.player.Renderer();
     const LitLayer layer(FindAssetDir(), game.player.GetApp().screenSize);
+    Object& cannon = *game.player.GetApp().scene.FindNamed("Cannon");
     std::vector<double> frames, layers;
     for ([[maybe_unused]] auto _ : state) {
+        cannon.localPosition.x = cannon.localPosition.x == 0 ? 0.001f : 0;
+        game.player.RunFrame();
         frames.push_back(Milliseconds([&] { renderer.Draw(); }));
         layers.push_back(Milliseconds([&] { layer.Draw(); }));
     }
