@@ -12,24 +12,24 @@ struct Collapse {
     double solverMilliseconds = 0;
 };
 
-/// Walls are all as high, so that their cubes fall for as long.
-constexpr int WallHeight = 10;
+/// Walls differ only in width, so that their cubes have as many neighbours and fall for as long.
+constexpr int WallHeight = 10, WallDepth = 2;
 
-std::string Wall(int width, int depth) {
-    std::string text = fmt::format("difficulty normal\nslice {}\n", depth);
+std::string Wall(int cubes) {
+    const int width = cubes / (WallHeight * WallDepth);
+    std::string text = fmt::format("difficulty normal\nslice {}\n", WallDepth);
     for (int row = 0; row < WallHeight; ++row) text += "|" + std::string(width, 'W') + "\n";
     return text + "|" + std::string(width, '=') + "\n";
 }
 
 /// Knocks the whole wall off its platform, and times the game's frames until the last cube has broken, for 3
 /// s at most.
-Collapse TimeCollapse(int width, int depth) {
-    const int cubes = width * WallHeight * depth;
-    OneLevelGame game(Wall(width, depth));
+Collapse TimeCollapse(int cubes) {
+    OneLevelGame game(Wall(cubes));
     App& app = game.player.GetApp();
     for (CubeHandler* cube : game.Level().GetObject().GetInChildren<CubeHandler>()) {
         cube->Hit();
-        cube->rb->AddImpulse(WorldForward * 5.0f + app.random.InUnitSphere());
+        cube->rb->AddImpulse(WorldForward * 8.0f + app.random.InUnitSphere());
     }
 
     const Physics& physics = app.Shared<Physics>();
@@ -44,7 +44,7 @@ Collapse TimeCollapse(int width, int depth) {
 void CollapseFrameOverSolver(benchmark::State& state) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto _ : state) {
-        const Collapse collapse = TimeCollapse(12, 2);
+        const Collapse collapse = TimeCollapse(240);
         ratios.push_back(collapse.frameMilliseconds / collapse.solverMilliseconds);
     }
     ReportFigure(state, Percentile(ratios, 0.5), 1.3, "times the solver's step");
@@ -54,8 +54,8 @@ BENCHMARK(CollapseFrameOverSolver)->Iterations(9);
 void CollapseTimePerCube(benchmark::State& state) {
     std::vector<double> ratios;
     for ([[maybe_unused]] auto _ : state)
-        ratios.push_back((TimeCollapse(10, 5).frameMilliseconds / 500) /
-                         (TimeCollapse(5, 2).frameMilliseconds / 100));
+        ratios.push_back((TimeCollapse(500).frameMilliseconds / 500) /
+                         (TimeCollapse(100).frameMilliseconds / 100));
     ReportFigure(state, Percentile(ratios, 0.5), 1.5, "times, 500 cubes over 100");
 }
 BENCHMARK(CollapseTimePerCube)->Iterations(9);

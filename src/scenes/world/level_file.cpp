@@ -13,7 +13,7 @@ namespace {
 using Looks::CubeKind;
 using Words = std::vector<std::string_view>;
 
-constexpr int LargestPicture = 24;
+constexpr int LargestPicture = 32;
 constexpr int DeepestLevel = 12;
 constexpr float ShieldThickness = 0.4f;
 

@@ -29,6 +29,8 @@ void Break(FixedJoint& joint) {
 PhysicsWorld::PhysicsWorld() {
     layersMet.fill(AllLayers);
     dynamics.setForceUpdateAllAabbs(false);
+    // One pass of the tree against itself, rather than a search for each body that moved.
+    broadphase.m_deferedcollide = true;
 }
 
 void PhysicsWorld::Add(Actor& actor) {
