@@ -1,4 +1,5 @@
 #include "game/cubes/cube_handler.h"
+#include "game/cubes/stage_motion.h"
 #include "game/flow/level_manager.h"
 #include "playtest/aimer.h"
 #include "playtest/solver.h"
@@ -52,7 +53,8 @@ class EveryLevel : public testing::TestWithParam<ShippedLevel> {};
 
 TEST_P(EveryLevel, StandsUntouchedAndCanBeWon) {
     LevelPlayer player(GetParam().index);
-    player.Wait(10);
+    // A still level falls asleep. A turning one never does, and strain could build up in it slowly.
+    player.Wait(player.GetApp().scene.Find<Spin>() ? 40 : 10);
     ASSERT_GT(player.Level().totalCubes, 0);
     ASSERT_EQ(std::ranges::count_if(player.Cubes(), &CubeHandler::IsHeld), player.Level().totalCubes);
 

@@ -17,6 +17,10 @@ constexpr float PostWidth = 0.5f;
 // A turning stack leans on its joints far harder than a still one.
 constexpr float TurningJointStrength = 30;
 
+// It never sleeps either, so its contacts would wind up against its joints until they tore. Its cubes
+// stand a hair apart.
+constexpr float TurningGap = 0.02f;
+
 /// Cubes can be jointed only to bodies, so even a part that never moves gets one.
 Object& AddFixture(Object& root, std::string name, int layer, Vec3 centre, const Shape& shape) {
     Object& fixture = root.AddChild(std::move(name));
@@ -77,12 +81,12 @@ void BuildLevel(Object& root, const LevelPlan& plan) {
     for (const auto& placed : plan.cubes) {
         Object& object = root.AddChild(fmt::format("Cube {}", ++number));
         object.localPosition = placed.block.centre;
-        CubeHandler& cube = BuildCube(object, placed.style, placed.block.size);
         const auto turnsIt = [&](const auto& platform) {
             return platform.turns && IsOver(placed.block, platform.block);
         };
-        if (std::ranges::any_of(plan.platforms, turnsIt))
-            cube.breakForce = cube.breakTorque = TurningJointStrength;
+        const bool turns = std::ranges::any_of(plan.platforms, turnsIt);
+        CubeHandler& cube = BuildCube(object, placed.style, placed.block.size - (turns ? TurningGap : 0));
+        if (turns) cube.breakForce = cube.breakTorque = TurningJointStrength;
     }
 }
 
