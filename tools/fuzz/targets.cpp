@@ -103,6 +103,11 @@ void ClaimTwice(Rig& rig, const char* key, const std::string& text) {
     handler.ClaimPendingRewardIfAny();
     Require(GameManager::StoredCoins(*rig) == paid, "a reward is paid once");
     rig->prefs.Delete(ProgressKey::Coins);
+
+    // The claim's event must leave the outboxes, and the seeds' instants must stay in the claim window.
+    const UtcTime now = rig->clock.UtcNow();
+    rig.Frames(2);
+    rig->clock.MoveWallClock(now - rig->clock.UtcNow());
 }
 
 void NotificationData(Rig& rig, const std::string& text) {
@@ -124,7 +129,9 @@ void Instant(Rig&, const std::string& text) {
     static const TimeZone zone = TimeZone::Find("Pacific/Auckland").value();
     for (const auto& instant : {ParseTickText(text), ParseDateTime(text), ParseDateTime(text, zone)}) {
         if (!instant) continue;
-        Require(ParseTickText(TickText(*instant)) == instant, "an instant survives its stored form");
+        // The very first instant can be written, but its stored form, 0, means none.
+        Require(ParseTickText(TickText(*instant)).value_or(FirstInstant) == instant,
+                "an instant survives its stored form");
         Require(ParseDateTime(PreciseIsoText(*instant)) == instant, "an instant survives its written form");
     }
 }
