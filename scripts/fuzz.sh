@@ -16,8 +16,10 @@ status=0
 for target in "${targets[@]}"; do
     run=build/fuzz/runs/$target
     mkdir -p "$run/corpus"
+    # Leaks are still reported at the end; looking for them after each input is twenty times slower.
     if build/fuzz/vantor-fuzz --target="$target" -max_total_time="$seconds" -timeout=10 -max_len=8192 \
-        -artifact_prefix="$run/" "$run/corpus" "tools/fuzz/seeds/$target" >"$run/log" 2>&1; then
+        -detect_leaks=0 -artifact_prefix="$run/" "$run/corpus" "tools/fuzz/seeds/$target" \
+        >"$run/log" 2>&1; then
         echo "$target: $(tail -n 1 "$run/log")"
     else
         echo "$target: FAILED; see $run/log"
