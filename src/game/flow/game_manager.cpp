@@ -142,6 +142,7 @@ void GameManager::OfferAd(const std::string& placement, std::string prize, std::
     const auto refuse = [this, prize = std::move(prize)] {
         Log::Info("[GameManager] No rewarded ad available — {} not granted.", prize);
         PlayRefusal(GetApp());
+        onAdUnavailable.Raise();
     };
     AdsHandler::Instance(GetApp()).ShowRewarded(WhileAlive(*this, std::move(grant)), refuse, placement);
 }

@@ -47,6 +47,9 @@ public:
     void Play();
     void ShowRemoveAdsInterstitial();
 
+    /// Raised when the player asks for a rewarded ad and there is none.
+    Event<> onAdUnavailable;
+
     // One attempt at a level: flow/attempt.cpp
 
     std::vector<LevelTemplate> levels;

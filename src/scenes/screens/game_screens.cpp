@@ -30,7 +30,7 @@ GameScreens BuildGameScreens(GameManager& game, BoostersHandler& inventory, cons
                                   });
 
     if (settings.testMode) BuildTestTools(kit);
-    BuildNotEnoughCoinsPanel(kit);
+    BuildRefusalNotices(kit);
     BuildLoadingPanel(kit);
     return screens;
 }

@@ -13,6 +13,16 @@ void AddHeartShowcase(const ScreenKit& kit, const Dialog& panel) {
                       panel.Root().name);
 }
 
+/// Hidden at first.
+Widget AddNotice(const ScreenKit& kit, std::string name, Sprite icon, std::string message) {
+    const Widget notice(
+        kit.column.Icon(std::move(name), ButtonSprite(Tone::Danger), At({0, 260}, {860, 170})).GetObject());
+    notice.PopsIn().Icon("Icon", std::move(icon), At(Anchor::Left, {120, 10}, {150, 150}));
+    notice.Label("Message", std::move(message), 64, At({80, 7}, {600, 110}));
+    notice.GetObject().Hide();
+    return notice;
+}
+
 } // namespace
 
 void BuildOutOfBallsPanel(const ScreenKit& kit) {
@@ -80,15 +90,18 @@ void BuildMoreBoostersPanel(const ScreenKit& kit) {
     });
 }
 
-void BuildNotEnoughCoinsPanel(const ScreenKit& kit) {
-    const Widget toast(
-        kit.column.Icon("notEnoughCoinsPanel", ButtonSprite(Tone::Danger), At({0, 260}, {860, 170}))
-            .GetObject());
-    toast.PlainButton("HideNotEnoughPanel", {}, Fill(), [&game = kit.game] { game.HideNotEnoughPanel(); });
-    toast.PopsIn().Icon("Coins", "coins_small", At(Anchor::Left, {120, 10}, {170, 170}));
-    toast.Label("Message", "Not enough coins!", 64, At({80, 7}, {600, 110}));
-    kit.game.notEnoughCoinsPanel = toast.GetObject();
-    kit.game.notEnoughCoinsPanel->Hide();
+void BuildRefusalNotices(const ScreenKit& kit) {
+    GameManager& game = kit.game;
+    const Widget noCoins = AddNotice(kit, "notEnoughCoinsPanel", "coins_small", "Not enough coins!");
+    noCoins.PlainButton("HideNotEnoughPanel", {}, Fill(), [&game] { game.HideNotEnoughPanel(); });
+    game.notEnoughCoinsPanel = noCoins.GetObject();
+
+    // Ads are not even loaded in the first levels; without this their buttons would seem dead.
+    Object& noAd = AddNotice(kit, "noAdNotice", "video_ad", "No video right now").GetObject();
+    game.onAdUnavailable.Listen(noAd, [&game, &noAd] {
+        noAd.Show();
+        game.After(1, [&noAd] { noAd.Hide(); });
+    });
 }
 
 } // namespace Vantor

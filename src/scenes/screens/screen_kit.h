@@ -61,7 +61,7 @@ void BuildHeartPanels(const ScreenKit& kit);
 void BuildMoreBoostersPanel(const ScreenKit& kit);
 void BuildQuitPanel(const ScreenKit& kit);
 void BuildTestTools(const ScreenKit& kit);
-void BuildNotEnoughCoinsPanel(const ScreenKit& kit);
+void BuildRefusalNotices(const ScreenKit& kit);
 void BuildLoadingPanel(const ScreenKit& kit);
 
 } // namespace Vantor
