@@ -59,9 +59,8 @@ void Ledger::Follow(App& app) {
     _app = &app;
     _hearsReminders = false;
     _overdueFrames = 0;
-    // A win is paid whenever the game ends; an ad's prize is lost with the ad.
-    for (const Debt& debt : std::exchange(_debts, {}))
-        if (debt.prize == "Coins") Grant(debt.prize, debt.amount);
+    // A win's coins count once they are counted up, and an ad's prize once the ad has closed.
+    _debts.clear();
     _prizeOfAd.clear();
 
     app.onDraw.Listen(*this, [this] { Audit(); });

@@ -19,14 +19,7 @@ int GameManager::StoredCoins(App& app) {
 }
 
 void GameManager::LoadCoins() {
-    // The stored balance already holds a reward that is still to be counted up.
-    coinHelperCorountine.Stop();
-    _uncountedReward = 0;
     totalCoins = StoredCoins(GetApp());
-}
-
-void GameManager::StoreCoins() {
-    GetApp().prefs.SetInt(ProgressKey::Coins, SaturatingAdd(totalCoins, _uncountedReward));
 }
 
 void GameManager::ShowCoins(int amount) {
@@ -38,7 +31,7 @@ void GameManager::UpdateCoin() {
         text->text = std::to_string(totalCoins);
         PlayCoinSound(GetApp());
     }
-    StoreCoins();
+    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
     GetApp().prefs.Save();
 }
 
@@ -66,10 +59,10 @@ void GameManager::AssignCoinValue() {
 }
 
 void GameManager::CounterCoins() {
-    if (coinHelperCorountine || _uncountedReward == 0) return;
+    if (coinHelperCorountine || !std::exchange(_isRewardOwed, false)) return;
 
     const auto& burst = currencyParticleSystem->Config();
-    coinHelperCorountine = Start(CountUp(_uncountedReward, burst.totalDuration - burst.passedTime));
+    coinHelperCorountine = Start(CountUp(LevelReward, burst.totalDuration - burst.passedTime));
 }
 
 /// Counts on top of the balance as it stands, so coins granted or spent meanwhile are kept.
@@ -81,9 +74,10 @@ Routine GameManager::CountUp(int reward, float duration) {
         if (std::exchange(shown, value) != value) ShowCoins(value);
         co_await NextFrame();
     }
-    totalCoins = SaturatingAdd(totalCoins, std::exchange(_uncountedReward, 0));
+    totalCoins = SaturatingAdd(totalCoins, reward);
     ShowCoins(totalCoins);
-    StoreCoins();
+    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
+    GetApp().prefs.Save();
 }
 
 } // namespace Vantor

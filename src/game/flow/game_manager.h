@@ -251,7 +251,6 @@ private:
     void SetUnlockPanelShown(bool isShown);
 
     void LoadCoins();
-    void StoreCoins();
     void ShowCoins(int amount);
     void RefusePurchase();
     Routine CountUp(int reward, float duration);
@@ -271,7 +270,7 @@ private:
 
     bool _isAttemptOpen = false; // a level is spawned, and neither won nor lost
     bool _levelFailLogged = false;
-    int _uncountedReward = 0; // of the latest win: stored, but not yet in `totalCoins`
+    bool _isRewardOwed = false;
     bool _isWinAdDone = false;
     RoutineHandle _outOfBallsCall, _heartRoutine;
 };

@@ -51,11 +51,8 @@ void GameManager::RecordWin() {
     currentLevel = LevelNumber();
     prefs.SetInt(ProgressKey::CurrentLevel, currentLevel);
     prefs.SetInt(ProgressKey::AutoPlay, 0);
-
-    // Saved with the level, so that closing the game during the celebration does not cost the reward.
-    _uncountedReward = LevelReward;
-    StoreCoins();
     prefs.Save();
+    _isRewardOwed = true;
 }
 
 Routine GameManager::RevealWin() {
