@@ -63,6 +63,27 @@ TEST(Prefs, AFailedSaveIsLoggedAndTriedAgain) {
     EXPECT_EQ(app->prefs.GetInt("Coins"), 9);
 }
 
+TEST(Prefs, NeverOverwritesProgressThatItCouldNotRead) {
+    const Log::Capture log;
+    const TempDir folder;
+    const auto file = folder.Path() / "prefs.sqlite";
+    {
+        Prefs saved(folder.Path());
+        saved.SetInt("Coins", 5000);
+        saved.Save();
+    }
+    {
+        // With a folder in the place of its log, the file opens neither for writing nor for reading.
+        std::filesystem::create_directory(file.string() + "-wal");
+        Prefs blind(folder.Path());
+        ASSERT_FALSE(blind.Has("Coins"));
+        std::filesystem::remove(file.string() + "-wal");
+        blind.SetInt("Coins", 700);
+        EXPECT_FALSE(blind.Save());
+    }
+    EXPECT_EQ(Prefs(folder.Path()).GetInt("Coins"), 5000);
+}
+
 TEST(Prefs, RefusesASecondCopyOnTheSameFolder) {
     const TestApp app;
     EXPECT_THROW(Prefs second(app.folder.Path()), std::runtime_error);

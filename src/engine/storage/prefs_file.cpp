@@ -101,6 +101,7 @@ PrefsFile::Values PrefsFile::Load() {
 }
 
 void PrefsFile::Write(const Values& values, const std::set<std::string>& keys) {
+    if (_holdsUnreadProgress) throw std::runtime_error("it would overwrite progress that could not be read");
     try {
         if (!_database) Open();
         Statement store(_database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
@@ -150,6 +151,8 @@ PrefsFile::Values PrefsFile::ReadWithoutWriting() {
         values = ReadAll();
     } catch (const DatabaseError& error) {
         Log::Warning("[Prefs] No saved progress could be read: {}", error.what());
+        std::error_code missing;
+        _holdsUnreadProgress = std::filesystem::file_size(_path, missing) > 0 && !missing;
     }
     _database.reset();
     return values;

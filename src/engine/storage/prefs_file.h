@@ -31,6 +31,7 @@ private:
 
     std::filesystem::path _path;
     int _lock = -1;
+    bool _holdsUnreadProgress = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
 };
 
