@@ -42,7 +42,8 @@ private:
     /// Plays a note a little unevenly, as a person would. `pan` runs from -1 (left) to 1.
     void Place(const Clip& note, int quaver, double gain, double pan) {
         const double late = _random.Between(0, 0.008);
-        const double time = _barStart + beat * (quaver / 2 + swing * (quaver % 2)) + late;
+        const int wholeBeats = quaver / 2;
+        const double time = _barStart + beat * (wholeBeats + swing * (quaver % 2)) + late;
         const double level = gain * _random.Between(0.88, 1);
         const double angle = (pan + 1) * tau / 8;
         _left.Add(note, level * std::cos(angle), time);

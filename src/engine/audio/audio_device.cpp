@@ -9,6 +9,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace Vantor {
 namespace {
@@ -27,10 +29,21 @@ ALint Query(ALuint source, ALenum property) {
     return value;
 }
 
+/// The system's sound libraries complain at length about a missing card; our one warning says enough.
+ALCdevice* OpenSpeakersQuietly() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (errors >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return device;
+}
+
 } // namespace
 
 void OpenAudioDevice(App& app) {
-    setenv("ALSOFT_LOGLEVEL", "0", 0); // our one warning says all that a player needs
     try {
         app.Shared<Mixer>().Connect(AudioDevice::Output::Speakers);
     } catch (const std::runtime_error&) {
@@ -39,7 +52,7 @@ void OpenAudioDevice(App& app) {
 }
 
 AudioDevice::AudioDevice(Output output, const std::filesystem::path& soundFolder)
-    : _device(output == Output::Speakers ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr),
+    : _device(output == Output::Speakers ? OpenSpeakersQuietly() : alcLoopbackOpenDeviceSOFT(nullptr),
               &alcCloseDevice),
       _context(nullptr, &alcDestroyContext) {
     constexpr ALCint speakers[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
