@@ -74,6 +74,7 @@ void Ledger::Follow(App& app) {
 }
 
 void Ledger::Watch(Button& button) {
+    _watched = button;
     button.onClick.Remove(*this);
     button.onClick.Listen(*this, [this, name = button.GetObject().name] { BookClick(name); });
 }
@@ -194,6 +195,8 @@ void Ledger::CollectDebts(const std::map<std::string, int>& inGame) {
 }
 
 void Ledger::Audit() {
+    // A new day rewires the claim buttons, perhaps between a press and its release.
+    if (_watched) Watch(*_watched);
     _earliestRefillStart = std::min(_earliestRefillStart, Now());
     if (auto* reminders = _hearsReminders ? nullptr : _app->scene.Find<NotificationHandler>()) {
         reminders->OnRewardClaimed.Listen(*this, std::bind_front(&Ledger::BookReminder, this));

@@ -75,6 +75,7 @@ private:
     Outcome _outcome = Outcome::NoAttempt;
 
     bool _hearsReminders = false;
+    Handle<Button> _watched;
     std::string _fault;
     std::map<std::string, int> _entries;
 };
