@@ -13,6 +13,8 @@
 namespace Vantor {
 namespace {
 
+using Motion = MeshBatches::Motion;
+
 constexpr int DecalUnit = 3, SkyUnit = 4;
 constexpr int DecalLevels = 5;
 
@@ -26,6 +28,18 @@ struct View {
     Vec2 skySize{1};
     Vec3 haze{1};
     Vec3 tint{1};
+
+    bool operator==(const View&) const = default;
+};
+
+/// All that the sky and the still scenery look like.
+struct Background {
+    View view;
+    glm::ivec2 size;
+    std::vector<std::uint64_t> stillScenery;
+    int skyLoads;
+
+    bool operator==(const Background&) const = default;
 };
 
 /// The world matrix, with a body on the way up taken between its last two steps.
@@ -73,9 +87,12 @@ struct WorldRenderer::State {
     Gl::Texture decals = LoadArtTexture(assets, "decals", DecalLevels);
     Sprite skySprite;
     Gl::Texture sky{{1, 1}};
+    int skyLoads = 0;
 
     Shadows shadows{assets};
     SmoothTarget target{assets};
+    KeptPicture background;
+    std::optional<Background> keptBackground;
     MeshBatches meshes;
     ParticleBatch particleBatch;
     std::vector<Particle> particles;
@@ -83,6 +100,7 @@ struct WorldRenderer::State {
     void LoadSky(const Sprite& sprite);
     View Gather(const Camera& camera);
     int Paint(const View& view, glm::ivec2 size, GLuint framebuffer);
+    int KeepBackground(const View& view, glm::ivec2 size);
     void WarmUp();
 };
 
@@ -91,6 +109,7 @@ void WorldRenderer::State::LoadSky(const Sprite& sprite) {
     skySprite = sprite;
     const auto clear = std::make_shared<const Picture>(Picture{2, 2, std::vector<std::uint8_t>(16)});
     sky = LoadArtTexture(assets, sprite ? sprite : Sprite(clear));
+    ++skyLoads;
 }
 
 View WorldRenderer::State::Gather(const Camera& camera) {
@@ -127,18 +146,25 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
     meshes.Upload(view.eye);
     int drawCalls = shadows.Draw(meshes, view.toShadow);
 
-    // From front to back, so that each pixel is shaded about once.
-    target.Begin(size);
     decals.Bind(DecalUnit);
     sky.Bind(SkyUnit);
+    // In software the sky and the scenery that stands still are kept from frame to frame, as every pixel of
+    // them would cost as much again as the toys in front.
+    const bool keepsBackground = target.TakesCopies();
+    if (keepsBackground) drawCalls += KeepBackground(view, size);
+    target.Begin(size, keepsBackground ? &background : nullptr);
+
+    // From front to back, so that each pixel is shaded about once.
     Use(toyProgram, view);
     drawCalls += meshes.Draw(Shading::Toy);
     Use(sceneryProgram, view);
-    drawCalls += meshes.Draw(Shading::Scenery);
+    drawCalls += meshes.Draw(Shading::Scenery, keepsBackground ? Motion::Moved : Motion::Any);
     Use(groundProgram, view);
     drawCalls += meshes.Draw(Shading::Ground);
-    Use(skyPass, view);
-    drawCalls += skyPass.Draw();
+    if (!keepsBackground) {
+        Use(skyPass, view);
+        drawCalls += skyPass.Draw();
+    }
 
     glDisable(GL_CULL_FACE);
     Use(particleProgram, view);
@@ -146,6 +172,19 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
 
     glDisable(GL_DEPTH_TEST);
     return drawCalls + target.Finish(framebuffer);
+}
+
+/// Draws the background anew when it has changed.
+int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size) {
+    Background now{view, size, meshes.Still(Shading::Scenery), skyLoads};
+    if (now == keptBackground) return 0;
+    keptBackground = std::move(now);
+
+    background.Begin(size);
+    Use(sceneryProgram, view);
+    const int drawCalls = meshes.Draw(Shading::Scenery, Motion::Still);
+    Use(skyPass, view);
+    return drawCalls + skyPass.Draw();
 }
 
 /// Drivers finish compiling a shader when it first draws, so draw a little of everything before play.

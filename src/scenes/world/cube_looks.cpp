@@ -67,8 +67,8 @@ CubeParts Cube(Object& object, CubeKind kind, std::optional<Color> paint, Vec3 s
                              : Decal::WoodRing;
     }
 
-    MeshView& whole = kind == CubeKind::Jelly ? AddPart<JellyMesh>(object, "Mesh", material)
-                                              : AddPart<BlockMesh>(object, "Mesh", material);
+    MeshView& whole = kind == CubeKind::Jelly ? AddPart<JellyMesh, SharpBoxMesh>(object, "Mesh", material)
+                                              : AddBlockPart(object, "Mesh", material);
     whole.stretch = size - 1.0f;
     Object& broken =
         AddPart<BrokenMesh>(object, "BrokenMesh", CubeMaterial(kind, paint), {.scale = size}).GetObject();

@@ -19,24 +19,39 @@ template <Mesh (*Build)()> std::shared_ptr<const Mesh> SharedMesh(App& app) {
     return app.Shared<Slot>().mesh;
 }
 
-/// Shows the shared mesh on the object itself.
-template <Mesh (*Build)()> MeshView& Wear(Object& object, const Material& material = {}) {
-    return object.Add<MeshView>(SharedMesh<Build>(object.GetApp()), material);
+/// Shows the shared mesh on the object itself. A toy's shadow is cast by the shared mesh of `Caster` where
+/// one is given: the same shape with fewer triangles, as the processor draws each shadow every frame.
+template <Mesh (*Build)(), Mesh (*Caster)() = nullptr>
+MeshView& Wear(Object& object, const Material& material = {}) {
+    MeshView& view = object.Add<MeshView>(SharedMesh<Build>(object.GetApp()), material);
+    if constexpr (Caster != nullptr) view.caster = SharedMesh<Caster>(object.GetApp());
+    return view;
 }
 
 /// Shows the shared mesh on a new child.
-template <Mesh (*Build)()>
+template <Mesh (*Build)(), Mesh (*Caster)() = nullptr>
 MeshView& AddPart(Object& parent, std::string name, const Material& material,
                   const PartPose& placement = {}) {
     Object& part = parent.AddChild(std::move(name));
     part.localPosition = placement.at;
     part.localRotation = EulerRotation(placement.degrees);
     part.localScale = placement.scale;
-    return Wear<Build>(part, material);
+    return Wear<Build, Caster>(part, material);
 }
 
 /// The bevelled cube of edge 1, which is also stretched into every slab, leg and plate.
 Mesh BlockMesh();
+
+/// A sharp cube of edge 1, which casts the shadow of every rounded one.
+inline Mesh SharpBoxMesh() {
+    return Shapes::Box(Vec3{1});
+}
+
+/// Shows the bevelled cube, casting a sharp one's shadow.
+inline MeshView& AddBlockPart(Object& parent, std::string name, const Material& material,
+                              const PartPose& placement = {}) {
+    return AddPart<BlockMesh, SharpBoxMesh>(parent, std::move(name), material, placement);
+}
 
 /// A flat five-pointed star of radius 1, facing up.
 inline Mesh StarMesh() {

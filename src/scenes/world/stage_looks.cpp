@@ -8,7 +8,7 @@ using namespace Palette;
 void AddBlock(Object& parent, const char* name, Vec3 at, Vec3 size, const Material& material) {
     // A block thinner than its own bevels is squashed instead.
     const Vec3 scale = glm::min(size / 0.2f, Vec3{1});
-    AddPart<BlockMesh>(parent, name, material, {.at = at, .scale = scale}).stretch = size / scale - 1.0f;
+    AddBlockPart(parent, name, material, {.at = at, .scale = scale}).stretch = size / scale - 1.0f;
 }
 
 /// Of radius 1 and height 1.
@@ -24,8 +24,13 @@ Mesh DrumMesh() {
                          40);
 }
 
+Mesh DrumCasterMesh() {
+    return Shapes::Lathe({{0, -0.5f}, {1, -0.5f}, {1, -0.5f}, {1, 0.5f}, {1, 0.5f}, {0, 0.5f}}, 12);
+}
+
 void AddDrum(Object& parent, const char* name, float y, float radius, float height, Color color) {
-    AddPart<DrumMesh>(parent, name, {color}, {.at = {0, y, 0}, .scale = {radius, height, radius}});
+    AddPart<DrumMesh, DrumCasterMesh>(parent, name, {color},
+                                      {.at = {0, y, 0}, .scale = {radius, height, radius}});
 }
 
 } // namespace
@@ -63,9 +68,9 @@ void Turntable(Object& object, float radius, float thickness, float postHeight) 
     const int lamps = 8 + static_cast<int>(radius * 3);
     for (int i = 0; i < lamps; ++i) {
         const Vec3 degrees{0, 360.0f * static_cast<float>(i) / static_cast<float>(lamps), 0};
-        AddPart<BlockMesh>(object, "Lamp", {.color = Sun, .glow = 0.8f},
-                           {EulerRotation(degrees) * WorldForward * (radius + 0.08f),
-                            degrees + Vec3{0, 0, 45}, Vec3{std::min(thickness * 0.36f, 0.2f)}});
+        AddBlockPart(object, "Lamp", {.color = Sun, .glow = 0.8f},
+                     {EulerRotation(degrees) * WorldForward * (radius + 0.08f), degrees + Vec3{0, 0, 45},
+                      Vec3{std::min(thickness * 0.36f, 0.2f)}});
     }
     if (postHeight <= 0) return;
     AddDrum(object, "Post", -top - postHeight / 2, 0.55f, postHeight, Slate);

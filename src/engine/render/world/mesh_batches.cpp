@@ -2,8 +2,8 @@
 
 namespace Vantor {
 
-MeshBatches::Batch::Batch(std::shared_ptr<const Mesh> shape, Shading kind)
-    : mesh(std::move(shape)), shading(kind) {
+MeshBatches::Shape::Shape(const Mesh& mesh, const Gl::Buffer& instanceBuffer)
+    : indexCount(static_cast<GLsizei>(mesh.indices.size())) {
     using Vertex = Mesh::Vertex;
     inputs.Describe(vertexBuffer, sizeof(Vertex),
                     {{0, 3, offsetof(Vertex, position)},
@@ -18,8 +18,20 @@ MeshBatches::Batch::Batch(std::shared_ptr<const Mesh> shape, Shading kind)
                      {8, 4, offsetof(Instance, stretchAndGlow)},
                      {9, 1, offsetof(Instance, decal)}},
                     Gl::VertexArray::Rate::PerInstance);
-    vertexBuffer.Upload(mesh->vertices);
-    indexBuffer.Upload(mesh->indices);
+    vertexBuffer.Upload(mesh.vertices);
+    indexBuffer.Upload(mesh.indices);
+}
+
+MeshBatches::Batch::Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape, Shading kind,
+                          const Mesh* casterMesh)
+    : id(number), mesh(std::move(shape)), shading(kind), drawn(*mesh, instanceBuffer) {
+    if (casterMesh) caster.emplace(*casterMesh, instanceBuffer);
+}
+
+void MeshBatches::Batch::Draw(const Shape& shape) const {
+    shape.inputs.Bind();
+    glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr,
+                            static_cast<GLsizei>(instances.size()));
 }
 
 void MeshBatches::Clear() {
@@ -39,7 +51,8 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
     auto batch = std::ranges::find_if(_batches, [&](const Batch& candidate) {
         return candidate.mesh == view.mesh && candidate.shading == material.shading;
     });
-    if (batch == _batches.end()) batch = _batches.emplace(batch, view.mesh, material.shading);
+    if (batch == _batches.end())
+        batch = _batches.emplace(batch, ++_batchesMade, view.mesh, material.shading, view.caster.get());
 
     const Mat4 rows = glm::transpose(matrix);
     batch->instances.push_back({{rows[0], rows[1], rows[2]},
@@ -51,7 +64,8 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
 void MeshBatches::Upload(Vec3 eye) {
     _haveCastersChanged = false;
     for (Batch& batch : _batches) {
-        if (batch.instances == batch.lastFrame) continue;
+        batch.hasMoved = batch.instances != batch.lastFrame;
+        if (!batch.hasMoved) continue;
         _haveCastersChanged |= batch.shading == Shading::Toy;
         _sorted = batch.instances;
         std::ranges::sort(_sorted, {}, [eye](const Instance& instance) {
@@ -61,13 +75,30 @@ void MeshBatches::Upload(Vec3 eye) {
     }
 }
 
-int MeshBatches::Draw(Shading shading) const {
+std::vector<std::uint64_t> MeshBatches::Still(Shading shading) const {
+    std::vector<std::uint64_t> still;
+    for (const Batch& batch : _batches)
+        if (batch.shading == shading && !batch.hasMoved && !batch.instances.empty())
+            still.push_back(batch.id);
+    return still;
+}
+
+int MeshBatches::Draw(Shading shading, Motion motion) const {
     int drawCalls = 0;
     for (const Batch& batch : _batches) {
         if (batch.shading != shading || batch.instances.empty()) continue;
-        batch.inputs.Bind();
-        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(batch.mesh->indices.size()),
-                                GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(batch.instances.size()));
+        if (motion != Motion::Any && batch.hasMoved != (motion == Motion::Moved)) continue;
+        batch.Draw(batch.drawn);
+        ++drawCalls;
+    }
+    return drawCalls;
+}
+
+int MeshBatches::DrawCasters() const {
+    int drawCalls = 0;
+    for (const Batch& batch : _batches) {
+        if (batch.shading != Shading::Toy || batch.instances.empty()) continue;
+        batch.Draw(batch.caster ? *batch.caster : batch.drawn);
         ++drawCalls;
     }
     return drawCalls;

@@ -4,12 +4,16 @@
 #include "engine/render/mesh_view.h"
 
 #include <list>
+#include <optional>
 
 namespace Vantor {
 
 /// A frame's mesh views, gathered into one instanced draw for each mesh and shading.
 class MeshBatches {
 public:
+    /// Which batches a draw takes, by whether the last upload changed them.
+    enum class Motion { Any, Still, Moved };
+
     /// Starts a frame, and frees the meshes that nothing else refers to any more.
     void Clear();
     void Add(const MeshView& view, const Mat4& matrix);
@@ -20,8 +24,16 @@ public:
     /// Whether the last upload changed anything that casts a shadow.
     bool HaveCastersChanged() const { return _haveCastersChanged; }
 
+    /// The batches of a shading that the last upload left as they were, each by a number of its own that no
+    /// later batch is given.
+    std::vector<std::uint64_t> Still(Shading shading) const;
+
     /// With the program in use. Gives the number of draw calls.
-    int Draw(Shading shading) const;
+    int Draw(Shading shading, Motion motion = Motion::Any) const;
+
+    /// Draws the shapes that cast the shadows of what is shaded as a toy, with only their positions and
+    /// placements, and gives the number of draw calls.
+    int DrawCasters() const;
 
 private:
     struct Instance {
@@ -33,17 +45,32 @@ private:
         bool operator==(const Instance&) const = default;
     };
 
-    struct Batch {
-        Batch(std::shared_ptr<const Mesh> shape, Shading kind);
+    /// A mesh in its buffers, with inputs that take each instance from a shared buffer.
+    struct Shape {
+        Shape(const Mesh& mesh, const Gl::Buffer& instanceBuffer);
 
+        GLsizei indexCount;
+        Gl::VertexArray inputs;
+        Gl::Buffer vertexBuffer, indexBuffer{GL_ELEMENT_ARRAY_BUFFER};
+    };
+
+    struct Batch {
+        Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape, Shading kind, const Mesh* caster);
+
+        std::uint64_t id;
         std::shared_ptr<const Mesh> mesh;
         Shading shading;
-        Gl::VertexArray inputs;
-        Gl::Buffer vertexBuffer, indexBuffer{GL_ELEMENT_ARRAY_BUFFER}, instanceBuffer;
+        bool hasMoved = true;
+        Gl::Buffer instanceBuffer;
+        Shape drawn;
+        std::optional<Shape> caster;
         std::vector<Instance> instances, lastFrame; // in the order that they were added
+
+        void Draw(const Shape& shape) const;
     };
 
     std::list<Batch> _batches;
+    std::uint64_t _batchesMade = 0;
     std::vector<Instance> _sorted;
     bool _haveCastersChanged = false;
 };

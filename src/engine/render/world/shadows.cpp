@@ -45,7 +45,7 @@ int Shadows::Redraw(const MeshBatches& batches) const {
     _cast.Set("toShadow", _projection);
     // Only the far sides cast, so a lit face never shadows itself.
     glCullFace(GL_FRONT);
-    const int drawCalls = batches.Draw(Shading::Toy);
+    const int drawCalls = batches.DrawCasters();
     glCullFace(GL_BACK);
 
     _softTarget.Bind();

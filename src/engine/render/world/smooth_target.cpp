@@ -17,11 +17,14 @@ SmoothTarget::SmoothTarget(const std::filesystem::path& assetDir)
     : _samples(Gl::IsSoftware() ? 0 : 4),
       _present(assetDir, _samples > 0 ? "world/copy.frag" : "world/smooth_edges.frag") {}
 
-void SmoothTarget::Begin(glm::ivec2 size) {
+void SmoothTarget::Begin(glm::ivec2 size, const KeptPicture* start) {
     if (!_buffers || _buffers->picture.Size() != size) _buffers.emplace(size, _samples);
     _buffers->drawn.Bind();
     glViewport(0, 0, size.x, size.y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (start)
+        start->CopyToBound();
+    else
+        glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 int SmoothTarget::Finish(GLuint framebuffer) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/world/kept_picture.h"
 #include "engine/render/world/screen_pass.h"
 
 #include <optional>
@@ -12,8 +13,11 @@ class SmoothTarget {
 public:
     explicit SmoothTarget(const std::filesystem::path& assetDir);
 
-    /// Binds the target at this size and clears its depth.
-    void Begin(glm::ivec2 size);
+    /// Whether pictures can be copied in, which they cannot where multisampling is on.
+    bool TakesCopies() const { return _samples == 0; }
+
+    /// Binds the target at this size, and clears its depth or copies `start` in.
+    void Begin(glm::ivec2 size, const KeptPicture* start = nullptr);
 
     /// Copies the picture to a framebuffer, which stays bound. Gives the number of draw calls.
     int Finish(GLuint framebuffer) const;
