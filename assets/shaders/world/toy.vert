@@ -5,11 +5,11 @@ uniform mat4 viewProjection;
 uniform mat4 toShadow;
 uniform vec3 eye;
 
+// Packed into four, as a software rasteriser pays for every output of every triangle.
 out vec4 surface; // colour and gloss
 out vec4 facing;  // normal and glow
-out vec3 toEye;
-out vec3 shadowPoint;
-out vec2 decalPoint;
+out vec4 toEye;   // and the decal's x
+out vec4 shadow;  // the point in the map of shadows, and the decal's y
 
 void main() {
     vec4 world = WorldPosition();
@@ -17,8 +17,8 @@ void main() {
     // Lighter towards the top, as in the flat art, so that no face is one even colour.
     float rise = clamp(dot(row1.xyz, position), -0.5, 0.5);
     surface = vec4(vertexColor.rgb * (1.02 + rise * 0.17), 1.0) * colorAndGloss;
-    toEye = normalize(eye - world.xyz);
-    shadowPoint = (toShadow * (world + vec4(facing.xyz * 0.07, 0.0))).xyz;
-    decalPoint = OnSheet(decal, uv);
+    vec2 decalPoint = OnSheet(decal, uv);
+    toEye = vec4(normalize(eye - world.xyz), decalPoint.x);
+    shadow = vec4((toShadow * (world + vec4(facing.xyz * 0.07, 0.0))).xyz, decalPoint.y);
     gl_Position = viewProjection * world;
 }

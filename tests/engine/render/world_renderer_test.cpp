@@ -17,8 +17,8 @@ protected:
         app->scene.Build([this] { background = Looks::Landscape(app->scene.Create("Landscape")); });
     }
 
-    void AddCube(Vec3 at, Looks::CubeKind kind, Color paint) {
-        app->scene.Spawn([&](Object& cube) { Looks::Cube(cube, kind, paint); }, at);
+    Object& AddCube(Vec3 at, Looks::CubeKind kind, Color paint) {
+        return app->scene.Spawn([&](Object& cube) { Looks::Cube(cube, kind, paint); }, at);
     }
 
     Vec3 ColorAt(const Picture& picture, Vec3 point) const {
@@ -62,6 +62,25 @@ TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
     EXPECT_EQ(renderer.Capture().pixels, after.pixels);
     app->scene.FindNamed("Mesh")->Hide();
     EXPECT_EQ(renderer.Capture().pixels, before.pixels);
+}
+
+TEST_F(WorldDrawing, WhatIsKeptFromFrameToFrameLooksAsIfDrawnAfresh) {
+    Object& moving = app->scene.Spawn([](Object& ball) { Looks::Ball(ball, 0.6f); }, {-1, 3, 0});
+    AddCube({1.5f, 1, 2}, Looks::CubeKind::Wood, Palette::Sun);
+    const Picture before = renderer.Capture();
+
+    // A body at rest trembles in the last digits, which must neither show nor count as a move.
+    moving.localPosition.x += 1e-6f;
+    EXPECT_EQ(renderer.Capture().pixels, before.pixels);
+
+    for (const Vec3 step : {Vec3{0.6f, 0, 0}, Vec3{0, 0, 3}, Vec3{0}}) {
+        moving.localPosition += step;
+        const Picture kept = renderer.Capture();
+        EXPECT_EQ(kept.pixels, OffscreenRenderer(*app).Capture().pixels);
+        if (step != Vec3{0}) {
+            EXPECT_NE(kept.pixels, before.pixels);
+        }
+    }
 }
 
 TEST_F(WorldDrawing, TintingTheBackgroundDimsSkyAndGroundButNotTheCubes) {

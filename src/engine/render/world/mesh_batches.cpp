@@ -1,6 +1,20 @@
 #include "engine/render/world/mesh_batches.h"
 
 namespace Vantor {
+namespace {
+
+/// Bodies at rest still tremble in the last digits of their placements, and a change this small would not
+/// move a pixel, so it is not uploaded. Each placement is held to what was, so the error never grows.
+constexpr float Hair = 1e-4f;
+
+} // namespace
+
+bool MeshBatches::Instance::LooksLike(const Instance& other) const {
+    for (int row = 0; row < 3; ++row)
+        if (glm::any(glm::greaterThan(glm::abs(rows[row] - other.rows[row]), Vec4{Hair}))) return false;
+    return colorAndGloss == other.colorAndGloss && stretchAndGlow == other.stretchAndGlow &&
+           decal == other.decal;
+}
 
 MeshBatches::Shape::Shape(const Mesh& mesh, const Gl::Buffer& instanceBuffer)
     : indexCount(static_cast<GLsizei>(mesh.indices.size())) {
@@ -28,6 +42,11 @@ MeshBatches::Batch::Batch(std::uint64_t number, std::shared_ptr<const Mesh> shap
     if (casterMesh) caster.emplace(*casterMesh, instanceBuffer);
 }
 
+bool MeshBatches::Batch::Takes(Shading kind, Motion motion) const {
+    return shading == kind && !instances.empty() &&
+           (motion == Motion::Any || hasMoved == (motion == Motion::Moved));
+}
+
 void MeshBatches::Batch::Draw(const Shape& shape) const {
     shape.inputs.Bind();
     glDrawElementsInstanced(GL_TRIANGLES, shape.indexCount, GL_UNSIGNED_INT, nullptr,
@@ -39,10 +58,7 @@ void MeshBatches::Clear() {
         return batch.instances.empty() &&
                batch.mesh.use_count() == std::ranges::count(_batches, batch.mesh, &Batch::mesh);
     });
-    for (Batch& batch : _batches) {
-        batch.lastFrame.swap(batch.instances);
-        batch.instances.clear();
-    }
+    for (Batch& batch : _batches) batch.instances.clear();
 }
 
 void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
@@ -64,8 +80,9 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
 void MeshBatches::Upload(Vec3 eye) {
     _haveCastersChanged = false;
     for (Batch& batch : _batches) {
-        batch.hasMoved = batch.instances != batch.lastFrame;
+        batch.hasMoved = !std::ranges::equal(batch.instances, batch.uploaded, &Instance::LooksLike);
         if (!batch.hasMoved) continue;
+        batch.uploaded = batch.instances;
         _haveCastersChanged |= batch.shading == Shading::Toy;
         _sorted = batch.instances;
         std::ranges::sort(_sorted, {}, [eye](const Instance& instance) {
@@ -78,26 +95,24 @@ void MeshBatches::Upload(Vec3 eye) {
 std::vector<std::uint64_t> MeshBatches::Still(Shading shading) const {
     std::vector<std::uint64_t> still;
     for (const Batch& batch : _batches)
-        if (batch.shading == shading && !batch.hasMoved && !batch.instances.empty())
-            still.push_back(batch.id);
+        if (batch.Takes(shading, Motion::Still)) still.push_back(batch.id);
     return still;
 }
 
 int MeshBatches::Draw(Shading shading, Motion motion) const {
     int drawCalls = 0;
     for (const Batch& batch : _batches) {
-        if (batch.shading != shading || batch.instances.empty()) continue;
-        if (motion != Motion::Any && batch.hasMoved != (motion == Motion::Moved)) continue;
+        if (!batch.Takes(shading, motion)) continue;
         batch.Draw(batch.drawn);
         ++drawCalls;
     }
     return drawCalls;
 }
 
-int MeshBatches::DrawCasters() const {
+int MeshBatches::DrawCasters(Motion motion) const {
     int drawCalls = 0;
     for (const Batch& batch : _batches) {
-        if (batch.shading != Shading::Toy || batch.instances.empty()) continue;
+        if (!batch.Takes(Shading::Toy, motion)) continue;
         batch.Draw(batch.caster ? *batch.caster : batch.drawn);
         ++drawCalls;
     }

@@ -33,7 +33,7 @@ public:
 
     /// Draws the shapes that cast the shadows of what is shaded as a toy, with only their positions and
     /// placements, and gives the number of draw calls.
-    int DrawCasters() const;
+    int DrawCasters(Motion motion = Motion::Any) const;
 
 private:
     struct Instance {
@@ -42,7 +42,7 @@ private:
         Vec4 stretchAndGlow;
         float decal;
 
-        bool operator==(const Instance&) const = default;
+        bool LooksLike(const Instance& other) const;
     };
 
     /// A mesh in its buffers, with inputs that take each instance from a shared buffer.
@@ -64,8 +64,11 @@ private:
         Gl::Buffer instanceBuffer;
         Shape drawn;
         std::optional<Shape> caster;
-        std::vector<Instance> instances, lastFrame; // in the order that they were added
+        // In the order that they were added: this frame's, and those in the buffer, which may differ by a
+        // hair.
+        std::vector<Instance> instances, uploaded;
 
+        bool Takes(Shading kind, Motion motion) const;
         void Draw(const Shape& shape) const;
     };
 

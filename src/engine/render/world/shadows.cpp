@@ -15,6 +15,10 @@ Shadows::Shadows(const std::filesystem::path& assetDir)
       _soft(Gl::IsSoftware() ? glm::ivec2{256, 320} : glm::ivec2{512, 640}, GL_R8) {
     _depth.SetParameter(GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     _depthTarget.Attach(GL_DEPTH_ATTACHMENT, _depth);
+    if (Gl::IsSoftware()) {
+        _still.emplace(_depth.Size());
+        _still->target.Attach(GL_DEPTH_ATTACHMENT, _still->depth);
+    }
     _softTarget.Attach(GL_COLOR_ATTACHMENT0, _soft);
     _soften.Use();
     _soften.Set("shadowMap", DepthUnit);
@@ -37,15 +41,36 @@ int Shadows::Draw(const MeshBatches& batches, const Mat4& projection) {
     return drawCalls;
 }
 
-int Shadows::Redraw(const MeshBatches& batches) const {
-    _depthTarget.Bind();
-    glViewport(0, 0, _depth.Size().x, _depth.Size().y);
-    glClear(GL_DEPTH_BUFFER_BIT);
+Shadows::StillCasters::StillCasters(glm::ivec2 size) : depth(size, GL_DEPTH_COMPONENT16) {}
+
+int Shadows::Redraw(const MeshBatches& batches) {
     _cast.Use();
     _cast.Set("toShadow", _projection);
+    glViewport(0, 0, _depth.Size().x, _depth.Size().y);
     // Only the far sides cast, so a lit face never shadows itself.
     glCullFace(GL_FRONT);
-    const int drawCalls = batches.DrawCasters();
+    int drawCalls = 0;
+    // When some casters move, those that stand still are most likely the same as before.
+    std::vector<std::uint64_t> still =
+        _still && batches.HaveCastersChanged() ? batches.Still(Shading::Toy) : std::vector<std::uint64_t>{};
+    if (!still.empty()) {
+        if (_still->projection != _projection || _still->batches != still) {
+            _still->target.Bind();
+            glClear(GL_DEPTH_BUFFER_BIT);
+            drawCalls += batches.DrawCasters(MeshBatches::Motion::Still);
+            _still->projection = _projection;
+            _still->batches = std::move(still);
+        }
+        _depthTarget.Bind();
+        _still->target.Bind(GL_READ_FRAMEBUFFER);
+        const glm::ivec2 size = _depth.Size();
+        glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        drawCalls += batches.DrawCasters(MeshBatches::Motion::Moved);
+    } else {
+        _depthTarget.Bind();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        drawCalls += batches.DrawCasters();
+    }
     glCullFace(GL_BACK);
 
     _softTarget.Bind();

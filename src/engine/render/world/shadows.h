@@ -3,6 +3,8 @@
 #include "engine/render/world/mesh_batches.h"
 #include "engine/render/world/screen_pass.h"
 
+#include <optional>
+
 namespace Vantor {
 
 /// The way to the sun: high, to the left and behind the player.
@@ -25,13 +27,25 @@ public:
     int Draw(const MeshBatches& batches, const Mat4& projection);
 
 private:
-    int Redraw(const MeshBatches& batches) const;
+    /// The depth of the casters that stood still at the last redraw, from where the map last looked.
+    struct StillCasters {
+        explicit StillCasters(glm::ivec2 size);
+
+        Mat4 projection{0};
+        std::vector<std::uint64_t> batches;
+        Gl::Texture depth;
+        Gl::Framebuffer target;
+    };
+
+    int Redraw(const MeshBatches& batches);
 
     Mat4 _projection{0};
     Gl::Program _cast;
     ScreenPass _soften;
     Gl::Texture _depth, _soft;
     Gl::Framebuffer _depthTarget, _softTarget;
+    /// In software, where each caster costs the processor, those that stand still are drawn once.
+    std::optional<StillCasters> _still;
 };
 
 } // namespace Vantor
