@@ -21,7 +21,7 @@ public:
         if (!Gl::IsSoftware())
             throw std::runtime_error("this figure is for software GL; set LIBGL_ALWAYS_SOFTWARE=1");
         _face.Add(MeshView(std::make_shared<const Mesh>(Shapes::Box({2, 2, 1})), {}), Mat4{1});
-        _face.Upload(Eye);
+        _face.Upload(Eye, Mat4{1});
         _shadows.Draw(_face, Shadows::Projection(Eye, 48));
         _target.Attach(GL_COLOR_ATTACHMENT0, _color);
         _target.Attach(GL_DEPTH_ATTACHMENT, _depth);

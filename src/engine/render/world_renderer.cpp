@@ -13,7 +13,8 @@
 namespace Vantor {
 namespace {
 
-using Motion = MeshBatches::Motion;
+using Choice = MeshBatches::Choice;
+using enum Choice::Kind;
 
 constexpr int DecalUnit = 3, SkyUnit = 4;
 constexpr int DecalLevels = 5;
@@ -32,15 +33,51 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
-/// All that the sky and the still scenery look like.
+/// All that the kept background looks like: the sky, the scenery that stands still, and the toys that stand
+/// still where no moving shadow can reach them, lit by the shadows of the toys that stand still.
 struct Background {
     View view;
     glm::ivec2 size;
-    std::vector<std::uint64_t> stillScenery;
     int skyLoads;
+    std::vector<std::uint64_t> stillScenery, stillToys, keptToys;
 
     bool operator==(const Background&) const = default;
 };
+
+/// Where a box falls on the map of shadows, from the lowest corner to the highest.
+std::pair<Vec2, Vec2> OnShadowMap(const MeshBatches::Standing& batch, const Mat4& toShadow) {
+    Vec2 low{std::numeric_limits<float>::max()}, high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? batch.high.x : batch.low.x, corner & 2 ? batch.high.y : batch.low.y,
+                         corner & 4 ? batch.high.z : batch.low.z};
+        const Vec2 onMap(toShadow * Vec4(point, 1));
+        low = glm::min(low, onMap);
+        high = glm::max(high, onMap);
+    }
+    return {low, high};
+}
+
+/// The toys that stand still and that no moving toy can shade. The map is read a little way off a surface
+/// and between texels, so a toy counts as a little larger than it is.
+std::vector<std::uint64_t> ShadedAsBefore(const std::vector<MeshBatches::Standing>& toys,
+                                          const Mat4& toShadow) {
+    constexpr float Margin = 0.01f;
+    std::vector<std::pair<Vec2, Vec2>> moving;
+    for (const MeshBatches::Standing& toy : toys)
+        if (toy.hasMoved) moving.push_back(OnShadowMap(toy, toShadow));
+
+    std::vector<std::uint64_t> unshaded;
+    for (const MeshBatches::Standing& toy : toys) {
+        if (toy.hasMoved) continue;
+        const auto [low, high] = OnShadowMap(toy, toShadow);
+        const bool isReached = std::ranges::any_of(moving, [&](const std::pair<Vec2, Vec2>& caster) {
+            return glm::all(glm::lessThan(caster.first, high + Margin)) &&
+                   glm::all(glm::lessThan(low - Margin, caster.second));
+        });
+        if (!isReached) unshaded.push_back(toy.id);
+    }
+    return unshaded;
+}
 
 /// The world matrix, with a body on the way up taken between its last two steps.
 Mat4 DrawMatrix(const Object& object, float blend) {
@@ -143,22 +180,25 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
 
-    meshes.Upload(view.eye);
+    meshes.Upload(view.eye, view.viewProjection);
     int drawCalls = shadows.Draw(meshes, view.toShadow);
 
     decals.Bind(DecalUnit);
     sky.Bind(SkyUnit);
-    // In software the sky and the scenery that stands still are kept from frame to frame, as every pixel of
-    // them would cost as much again as the toys in front.
+    // In software, whatever can be kept from frame to frame is: every pixel and triangle of it would cost
+    // the processor again.
     const bool keepsBackground = target.TakesCopies();
     if (keepsBackground) drawCalls += KeepBackground(view, size);
     target.Begin(size, keepsBackground ? &background : nullptr);
+    const auto allBut = [&](std::vector<std::uint64_t> Background::*kept) {
+        return keepsBackground ? Choice{AllBut, *keptBackground.*kept} : Choice{};
+    };
 
     // From front to back, so that each pixel is shaded about once.
     Use(toyProgram, view);
-    drawCalls += meshes.Draw(Shading::Toy);
+    drawCalls += meshes.Draw(Shading::Toy, allBut(&Background::keptToys));
     Use(sceneryProgram, view);
-    drawCalls += meshes.Draw(Shading::Scenery, keepsBackground ? Motion::Moved : Motion::Any);
+    drawCalls += meshes.Draw(Shading::Scenery, allBut(&Background::stillScenery));
     Use(groundProgram, view);
     drawCalls += meshes.Draw(Shading::Ground);
     if (!keepsBackground) {
@@ -176,13 +216,20 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
 
 /// Draws the background anew when it has changed.
 int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size) {
-    Background now{view, size, meshes.Still(Shading::Scenery), skyLoads};
+    Background now{view,
+                   size,
+                   skyLoads,
+                   meshes.Still(Shading::Scenery),
+                   meshes.Still(Shading::Toy),
+                   ShadedAsBefore(meshes.Batches(Shading::Toy), view.toShadow)};
     if (now == keptBackground) return 0;
     keptBackground = std::move(now);
 
     background.Begin(size);
+    Use(toyProgram, view);
+    int drawCalls = meshes.Draw(Shading::Toy, {Only, keptBackground->keptToys});
     Use(sceneryProgram, view);
-    const int drawCalls = meshes.Draw(Shading::Scenery, Motion::Still);
+    drawCalls += meshes.Draw(Shading::Scenery, {Only, keptBackground->stillScenery});
     Use(skyPass, view);
     return drawCalls + skyPass.Draw();
 }

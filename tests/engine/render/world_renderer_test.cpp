@@ -66,7 +66,9 @@ TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
 
 TEST_F(WorldDrawing, WhatIsKeptFromFrameToFrameLooksAsIfDrawnAfresh) {
     Object& moving = app->scene.Spawn([](Object& ball) { Looks::Ball(ball, 0.6f); }, {-1, 3, 0});
+    // One toy stands in the moving one's shadow, and one far from it.
     AddCube({1.5f, 1, 2}, Looks::CubeKind::Wood, Palette::Sun);
+    app->scene.Spawn([](Object& post) { Looks::Post(post, {0.8f, 2, 0.8f}); }, {-3, 1, -2});
     const Picture before = renderer.Capture();
 
     // A body at rest trembles in the last digits, which must neither show nor count as a move.

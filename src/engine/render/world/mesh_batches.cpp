@@ -1,11 +1,36 @@
 #include "engine/render/world/mesh_batches.h"
 
+#include <array>
+#include <limits>
+
 namespace Vantor {
 namespace {
 
 /// Bodies at rest still tremble in the last digits of their placements, and a change this small would not
 /// move a pixel, so it is not uploaded. Each placement is held to what was, so the error never grows.
 constexpr float Hair = 1e-4f;
+
+void Enlarge(Vec3& low, Vec3& high, const Mesh& mesh) {
+    for (const Mesh::Vertex& vertex : mesh.vertices) {
+        low = glm::min(low, vertex.position);
+        high = glm::max(high, vertex.position);
+    }
+}
+
+/// Whether the box lies wholly beyond one side of the view.
+bool IsOutOfView(Vec3 low, Vec3 high, const Mat4& viewProjection) {
+    // For each side (left, right, below, above, near and far), whether every corner is beyond it so far.
+    std::array<bool, 6> isBeyond{true, true, true, true, true, true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = viewProjection * Vec4{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
+                                                corner & 4 ? high.z : low.z, 1};
+        for (int axis = 0; axis < 3; ++axis) {
+            isBeyond[2 * axis] = isBeyond[2 * axis] && clip[axis] < -clip.w;
+            isBeyond[2 * axis + 1] = isBeyond[2 * axis + 1] && clip[axis] > clip.w;
+        }
+    }
+    return std::ranges::any_of(isBeyond, std::identity{});
+}
 
 } // namespace
 
@@ -38,13 +63,44 @@ MeshBatches::Shape::Shape(const Mesh& mesh, const Gl::Buffer& instanceBuffer)
 
 MeshBatches::Batch::Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape, Shading kind,
                           const Mesh* casterMesh)
-    : id(number), mesh(std::move(shape)), shading(kind), drawn(*mesh, instanceBuffer) {
-    if (casterMesh) caster.emplace(*casterMesh, instanceBuffer);
+    : id(number), mesh(std::move(shape)), shading(kind), drawn(*mesh, instanceBuffer),
+      meshLow(std::numeric_limits<float>::max()), meshHigh(-std::numeric_limits<float>::max()) {
+    Enlarge(meshLow, meshHigh, *mesh);
+    if (casterMesh) {
+        caster.emplace(*casterMesh, instanceBuffer);
+        Enlarge(meshLow, meshHigh, *casterMesh);
+    }
 }
 
-bool MeshBatches::Batch::Takes(Shading kind, Motion motion) const {
-    return shading == kind && !instances.empty() &&
-           (motion == Motion::Any || hasMoved == (motion == Motion::Moved));
+bool MeshBatches::Batch::Takes(Shading kind, const Choice& choice) const {
+    if (shading != kind || instances.empty()) return false;
+    if (choice.kind == Choice::Kind::All) return true;
+    return (std::ranges::find(choice.ids, id) != choice.ids.end()) == (choice.kind == Choice::Kind::Only);
+}
+
+std::pair<Vec3, Vec3> MeshBatches::Batch::Round(const Instance& instance) const {
+    // Stretching pushes each half of the mesh outwards.
+    const Vec3 reach = glm::abs(Vec3(instance.stretchAndGlow)) * 0.5f;
+    const Vec3 middle = (meshLow + meshHigh) * 0.5f, half = (meshHigh - meshLow) * 0.5f + reach;
+    Vec3 low, high;
+    for (int axis = 0; axis < 3; ++axis) {
+        const Vec4 row = instance.rows[axis];
+        const float at = glm::dot(Vec3(row), middle) + row.w;
+        const float extent = glm::dot(glm::abs(Vec3(row)), half);
+        low[axis] = at - extent;
+        high[axis] = at + extent;
+    }
+    return {low, high};
+}
+
+void MeshBatches::Batch::Enclose() {
+    low = Vec3{std::numeric_limits<float>::max()};
+    high = -low;
+    for (const Instance& instance : instances) {
+        const auto [instanceLow, instanceHigh] = Round(instance);
+        low = glm::min(low, instanceLow);
+        high = glm::max(high, instanceHigh);
+    }
 }
 
 void MeshBatches::Batch::Draw(const Shape& shape) const {
@@ -77,12 +133,19 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
                                 static_cast<float>(material.decal)});
 }
 
-void MeshBatches::Upload(Vec3 eye) {
+void MeshBatches::Upload(Vec3 eye, const Mat4& viewProjection) {
     _haveCastersChanged = false;
     for (Batch& batch : _batches) {
+        // What casts no shadow is only drawn where it can be seen.
+        if (batch.shading != Shading::Toy)
+            std::erase_if(batch.instances, [&](const Instance& instance) {
+                const auto [low, high] = batch.Round(instance);
+                return IsOutOfView(low, high, viewProjection);
+            });
         batch.hasMoved = !std::ranges::equal(batch.instances, batch.uploaded, &Instance::LooksLike);
         if (!batch.hasMoved) continue;
         batch.uploaded = batch.instances;
+        batch.Enclose();
         _haveCastersChanged |= batch.shading == Shading::Toy;
         _sorted = batch.instances;
         std::ranges::sort(_sorted, {}, [eye](const Instance& instance) {
@@ -92,27 +155,34 @@ void MeshBatches::Upload(Vec3 eye) {
     }
 }
 
+std::vector<MeshBatches::Standing> MeshBatches::Batches(Shading shading) const {
+    std::vector<Standing> batches;
+    for (const Batch& batch : _batches)
+        if (batch.Takes(shading, {})) batches.push_back({batch.id, batch.hasMoved, batch.low, batch.high});
+    return batches;
+}
+
 std::vector<std::uint64_t> MeshBatches::Still(Shading shading) const {
     std::vector<std::uint64_t> still;
     for (const Batch& batch : _batches)
-        if (batch.Takes(shading, Motion::Still)) still.push_back(batch.id);
+        if (batch.Takes(shading, {}) && !batch.hasMoved) still.push_back(batch.id);
     return still;
 }
 
-int MeshBatches::Draw(Shading shading, Motion motion) const {
+int MeshBatches::Draw(Shading shading, Choice choice) const {
     int drawCalls = 0;
     for (const Batch& batch : _batches) {
-        if (!batch.Takes(shading, motion)) continue;
+        if (!batch.Takes(shading, choice)) continue;
         batch.Draw(batch.drawn);
         ++drawCalls;
     }
     return drawCalls;
 }
 
-int MeshBatches::DrawCasters(Motion motion) const {
+int MeshBatches::DrawCasters(Choice choice) const {
     int drawCalls = 0;
     for (const Batch& batch : _batches) {
-        if (!batch.Takes(Shading::Toy, motion)) continue;
+        if (!batch.Takes(Shading::Toy, choice)) continue;
         batch.Draw(batch.caster ? *batch.caster : batch.drawn);
         ++drawCalls;
     }

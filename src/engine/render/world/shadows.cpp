@@ -3,6 +3,8 @@
 namespace Vantor {
 namespace {
 
+using enum MeshBatches::Choice::Kind;
+
 constexpr float StripWidth = 30;
 constexpr float LowestCaster = -1, HighestCaster = 40;
 
@@ -57,7 +59,7 @@ int Shadows::Redraw(const MeshBatches& batches) {
         if (_still->projection != _projection || _still->batches != still) {
             _still->target.Bind();
             glClear(GL_DEPTH_BUFFER_BIT);
-            drawCalls += batches.DrawCasters(MeshBatches::Motion::Still);
+            drawCalls += batches.DrawCasters({Only, still});
             _still->projection = _projection;
             _still->batches = std::move(still);
         }
@@ -65,7 +67,7 @@ int Shadows::Redraw(const MeshBatches& batches) {
         _still->target.Bind(GL_READ_FRAMEBUFFER);
         const glm::ivec2 size = _depth.Size();
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
-        drawCalls += batches.DrawCasters(MeshBatches::Motion::Moved);
+        drawCalls += batches.DrawCasters({AllBut, _still->batches});
     } else {
         _depthTarget.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
