@@ -7,6 +7,7 @@
 #include "engine/render/sprite_view.h"
 #include "engine/render/world/art_texture.h"
 #include "engine/render/world/particle_batch.h"
+#include "engine/render/world/shadow_reach.h"
 #include "engine/render/world/shadows.h"
 #include "engine/render/world/smooth_target.h"
 
@@ -33,51 +34,16 @@ struct View {
     bool operator==(const View&) const = default;
 };
 
-/// All that the kept background looks like: the sky, the scenery that stands still, and the toys that stand
-/// still where no moving shadow can reach them, lit by the shadows of the toys that stand still.
+/// All that the kept background looks like: the sky, the scenery and ground, and the toys out of reach of
+/// moving shadows, lit by the shadows of all that stands still.
 struct Background {
     View view;
     glm::ivec2 size;
     int skyLoads;
-    std::vector<std::uint64_t> stillScenery, stillToys, keptToys;
+    std::vector<std::uint64_t> stillScenery, stillGround, stillToys, keptToys;
 
     bool operator==(const Background&) const = default;
 };
-
-/// Where a box falls on the map of shadows, from the lowest corner to the highest.
-std::pair<Vec2, Vec2> OnShadowMap(const MeshBatches::Standing& batch, const Mat4& toShadow) {
-    Vec2 low{std::numeric_limits<float>::max()}, high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? batch.high.x : batch.low.x, corner & 2 ? batch.high.y : batch.low.y,
-                         corner & 4 ? batch.high.z : batch.low.z};
-        const Vec2 onMap(toShadow * Vec4(point, 1));
-        low = glm::min(low, onMap);
-        high = glm::max(high, onMap);
-    }
-    return {low, high};
-}
-
-/// The toys that stand still and that no moving toy can shade. The map is read a little way off a surface
-/// and between texels, so a toy counts as a little larger than it is.
-std::vector<std::uint64_t> ShadedAsBefore(const std::vector<MeshBatches::Standing>& toys,
-                                          const Mat4& toShadow) {
-    constexpr float Margin = 0.01f;
-    std::vector<std::pair<Vec2, Vec2>> moving;
-    for (const MeshBatches::Standing& toy : toys)
-        if (toy.hasMoved) moving.push_back(OnShadowMap(toy, toShadow));
-
-    std::vector<std::uint64_t> unshaded;
-    for (const MeshBatches::Standing& toy : toys) {
-        if (toy.hasMoved) continue;
-        const auto [low, high] = OnShadowMap(toy, toShadow);
-        const bool isReached = std::ranges::any_of(moving, [&](const std::pair<Vec2, Vec2>& caster) {
-            return glm::all(glm::lessThan(caster.first, high + Margin)) &&
-                   glm::all(glm::lessThan(low - Margin, caster.second));
-        });
-        if (!isReached) unshaded.push_back(toy.id);
-    }
-    return unshaded;
-}
 
 /// The world matrix, with a body on the way up taken between its last two steps.
 Mat4 DrawMatrix(const Object& object, float blend) {
@@ -130,6 +96,7 @@ struct WorldRenderer::State {
     SmoothTarget target{assets};
     KeptPicture background;
     std::optional<Background> keptBackground;
+    std::vector<MapArea> keptShadows; // of the toys that moved when the background was drawn
     MeshBatches meshes;
     ParticleBatch particleBatch;
     std::vector<Particle> particles;
@@ -137,7 +104,8 @@ struct WorldRenderer::State {
     void LoadSky(const Sprite& sprite);
     View Gather(const Camera& camera);
     int Paint(const View& view, glm::ivec2 size, GLuint framebuffer);
-    int KeepBackground(const View& view, glm::ivec2 size);
+    int KeepBackground(const View& view, glm::ivec2 size, std::vector<MapArea> shadows);
+    int DrawGround(const View& view, glm::ivec2 size, std::span<const MapArea> shadows);
     void WarmUp();
 };
 
@@ -188,7 +156,11 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
     // In software, whatever can be kept from frame to frame is: every pixel and triangle of it would cost
     // the processor again.
     const bool keepsBackground = target.TakesCopies();
-    if (keepsBackground) drawCalls += KeepBackground(view, size);
+    std::vector<MapArea> shadows;
+    if (keepsBackground) {
+        shadows = MovingShadows(meshes.Batches(Shading::Toy), view.toShadow);
+        drawCalls += KeepBackground(view, size, shadows);
+    }
     target.Begin(size, keepsBackground ? &background : nullptr);
     const auto allBut = [&](std::vector<std::uint64_t> Background::*kept) {
         return keepsBackground ? Choice{AllBut, *keptBackground.*kept} : Choice{};
@@ -200,8 +172,13 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
     Use(sceneryProgram, view);
     drawCalls += meshes.Draw(Shading::Scenery, allBut(&Background::stillScenery));
     Use(groundProgram, view);
-    drawCalls += meshes.Draw(Shading::Ground);
-    if (!keepsBackground) {
+    drawCalls += meshes.Draw(Shading::Ground, allBut(&Background::stillGround));
+    if (keepsBackground) {
+        // The kept ground shows the shadows that moving toys cast when it was drawn, where they are now
+        // drawn again.
+        shadows.insert(shadows.end(), keptShadows.begin(), keptShadows.end());
+        drawCalls += DrawGround(view, size, shadows);
+    } else {
         Use(skyPass, view);
         drawCalls += skyPass.Draw();
     }
@@ -215,23 +192,45 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
 }
 
 /// Draws the background anew when it has changed.
-int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size) {
+int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size, std::vector<MapArea> shadows) {
+    const std::vector<MeshBatches::Standing> toys = meshes.Batches(Shading::Toy);
     Background now{view,
                    size,
                    skyLoads,
                    meshes.Still(Shading::Scenery),
+                   meshes.Still(Shading::Ground),
                    meshes.Still(Shading::Toy),
-                   ShadedAsBefore(meshes.Batches(Shading::Toy), view.toShadow)};
+                   OutOfReach(toys, shadows, view.toShadow)};
     if (now == keptBackground) return 0;
     keptBackground = std::move(now);
+    keptShadows = std::move(shadows);
 
     background.Begin(size);
     Use(toyProgram, view);
     int drawCalls = meshes.Draw(Shading::Toy, {Only, keptBackground->keptToys});
     Use(sceneryProgram, view);
     drawCalls += meshes.Draw(Shading::Scenery, {Only, keptBackground->stillScenery});
+    Use(groundProgram, view);
+    drawCalls += meshes.Draw(Shading::Ground, {Only, keptBackground->stillGround});
     Use(skyPass, view);
     return drawCalls + skyPass.Draw();
+}
+
+/// Draws the kept ground again where the shadows fall, with the ground program in use.
+int WorldRenderer::State::DrawGround(const View& view, glm::ivec2 size, std::span<const MapArea> shadows) {
+    float low = std::numeric_limits<float>::max(), high = -low;
+    for (const MeshBatches::Standing& ground : meshes.Batches(Shading::Ground)) {
+        low = std::min(low, ground.low.y);
+        high = std::max(high, ground.high.y);
+    }
+    const glm::ivec4 pixels = OnScreen(shadows, low, high, view.toShadow, view.viewProjection, size);
+    if (low > high || pixels.z == 0 || pixels.w == 0) return 0;
+
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pixels.x, pixels.y, pixels.z, pixels.w);
+    const int drawCalls = meshes.Draw(Shading::Ground, {Only, keptBackground->stillGround});
+    glDisable(GL_SCISSOR_TEST);
+    return drawCalls;
 }
 
 /// Drivers finish compiling a shader when it first draws, so draw a little of everything before play.

@@ -42,10 +42,11 @@ TEST_F(WorldDrawing, DrawCallsDoNotGrowWithCubesPiecesOrEffects) {
             app->scene.Spawn(Looks::GroundDust, at);
         }
     };
+    // Each count is of a first frame, in which nothing is kept yet.
     addWreckage(6);
-    const int few = renderer.Draw();
+    const int few = OffscreenRenderer(*app).Draw();
     addWreckage(300);
-    EXPECT_EQ(renderer.Draw(), few);
+    EXPECT_EQ(OffscreenRenderer(*app).Draw(), few);
 }
 
 TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
