@@ -19,24 +19,40 @@ template <Mesh (*Build)()> std::shared_ptr<const Mesh> SharedMesh(App& app) {
     return app.Shared<Slot>().mesh;
 }
 
-/// Shows the shared mesh on the object itself. A toy's shadow is cast by the shared mesh of `Caster` where
-/// one is given: the same shape with fewer triangles, as the processor draws each shadow every frame.
-template <Mesh (*Build)(), Mesh (*Caster)() = nullptr>
-MeshView& Wear(Object& object, const Material& material = {}) {
-    MeshView& view = object.Add<MeshView>(SharedMesh<Build>(object.GetApp()), material);
-    if constexpr (Caster != nullptr) view.caster = SharedMesh<Caster>(object.GetApp());
+/// Shows the shared mesh on the object itself.
+template <Mesh (*Build)()> MeshView& Wear(Object& object, const Material& material = {}) {
+    return object.Add<MeshView>(SharedMesh<Build>(object.GetApp()), material);
+}
+
+/// The same, for a toy whose shadow the shared mesh of `Caster` casts: the same shape with fewer triangles,
+/// as the processor draws each shadow every frame.
+template <Mesh (*Build)(), Mesh (*Caster)()> MeshView& Wear(Object& object, const Material& material = {}) {
+    MeshView& view = Wear<Build>(object, material);
+    view.caster = SharedMesh<Caster>(object.GetApp());
     return view;
 }
 
-/// Shows the shared mesh on a new child.
-template <Mesh (*Build)(), Mesh (*Caster)() = nullptr>
-MeshView& AddPart(Object& parent, std::string name, const Material& material,
-                  const PartPose& placement = {}) {
+/// A new child, placed.
+inline Object& AddPartObject(Object& parent, std::string name, const PartPose& placement) {
     Object& part = parent.AddChild(std::move(name));
     part.localPosition = placement.at;
     part.localRotation = EulerRotation(placement.degrees);
     part.localScale = placement.scale;
-    return Wear<Build, Caster>(part, material);
+    return part;
+}
+
+/// Shows the shared mesh on a new child.
+template <Mesh (*Build)()>
+MeshView& AddPart(Object& parent, std::string name, const Material& material,
+                  const PartPose& placement = {}) {
+    return Wear<Build>(AddPartObject(parent, std::move(name), placement), material);
+}
+
+/// The same, with the shadow of `Caster`.
+template <Mesh (*Build)(), Mesh (*Caster)()>
+MeshView& AddPart(Object& parent, std::string name, const Material& material,
+                  const PartPose& placement = {}) {
+    return Wear<Build, Caster>(AddPartObject(parent, std::move(name), placement), material);
 }
 
 /// The bevelled cube of edge 1, which is also stretched into every slab, leg and plate.
