@@ -66,21 +66,27 @@ TEST_F(WorldDrawing, ACubeAppearsWhereItIsAndShadesTheGroundAwayFromTheSun) {
 }
 
 TEST_F(WorldDrawing, WhatIsKeptFromFrameToFrameLooksAsIfDrawnAfresh) {
-    Object& moving = app->scene.Spawn([](Object& ball) { Looks::Ball(ball, 0.6f); }, {-1, 3, 0});
-    // One toy stands in the moving one's shadow, and one far from it.
-    AddCube({1.5f, 1, 2}, Looks::CubeKind::Wood, Palette::Sun);
-    app->scene.Spawn([](Object& post) { Looks::Post(post, {0.8f, 2, 0.8f}); }, {-3, 1, -2});
+    Object& ball = app->scene.Spawn([](Object& ball) { Looks::Ball(ball, 0.6f); }, {-1, 3, 0});
+    // One toy stands in the ball's shadow, and one far from it.
+    Object& cube = AddCube({1.5f, 1, 2}, Looks::CubeKind::Wood, Palette::Sun);
+    Object& post = app->scene.Spawn([](Object& post) { Looks::Post(post, {0.8f, 2, 0.8f}); }, {-3, 1, -2});
     const Picture before = renderer.Capture();
 
     // A body at rest trembles in the last digits, which must neither show nor count as a move.
-    moving.localPosition.x += 1e-6f;
+    ball.localPosition.x += 1e-6f;
     EXPECT_EQ(renderer.Capture().pixels, before.pixels);
 
-    for (const Vec3 step : {Vec3{0.6f, 0, 0}, Vec3{0, 0, 3}, Vec3{0}}) {
-        moving.localPosition += step;
+    // The ball moves, then everything moves together, and the ball moves alone again.
+    const std::vector<std::pair<std::vector<Object*>, Vec3>> steps{{{&ball}, {0.6f, 0, 0}},
+                                                                   {{&ball}, {0, 0, 3}},
+                                                                   {{}, {0, 0, 0}},
+                                                                   {{&ball, &cube, &post}, {0.5f, 0, 0}},
+                                                                   {{&ball}, {0, 0, -1}}};
+    for (const auto& [movers, step] : steps) {
+        for (Object* mover : movers) mover->localPosition += step;
         const Picture kept = renderer.Capture();
         EXPECT_EQ(kept.pixels, OffscreenRenderer(*app).Capture().pixels);
-        if (step != Vec3{0}) {
+        if (!movers.empty()) {
             EXPECT_NE(kept.pixels, before.pixels);
         }
     }

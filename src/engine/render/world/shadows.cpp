@@ -69,6 +69,8 @@ int Shadows::Redraw(const MeshBatches& batches) {
         glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
         drawCalls += batches.DrawCasters({AllBut, _still->batches});
     } else {
+        // What stood still may be moving now, so what was kept of it no longer counts.
+        if (_still) _still->batches.clear();
         _depthTarget.Bind();
         glClear(GL_DEPTH_BUFFER_BIT);
         drawCalls += batches.DrawCasters();
