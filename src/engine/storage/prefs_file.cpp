@@ -66,6 +66,17 @@ void Execute(sqlite3* database, const char* sql) {
 
 } // namespace
 
+/// Prepared once for each connection, as outboxes save on every change.
+struct PrefsFile::Statements {
+    explicit Statements(sqlite3* database)
+        : begin(database, "BEGIN IMMEDIATE"), commit(database, "COMMIT"),
+          store(database,
+                "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"),
+          remove(database, "DELETE FROM prefs WHERE key = ?1") {}
+
+    Statement begin, commit, store, remove;
+};
+
 PrefsFile::PrefsFile(const std::filesystem::path& folder)
     : _path(folder / "prefs.sqlite"), _database(nullptr, &sqlite3_close) {
     std::error_code ignored; // a folder that cannot be made shows as a file that cannot be opened
@@ -80,8 +91,13 @@ PrefsFile::PrefsFile(const std::filesystem::path& folder)
 }
 
 PrefsFile::~PrefsFile() {
-    _database.reset();
+    Disconnect();
     if (_lock >= 0) close(_lock);
+}
+
+void PrefsFile::Disconnect() {
+    _statements.reset();
+    _database.reset();
 }
 
 PrefsFile::Values PrefsFile::Load() {
@@ -89,7 +105,7 @@ PrefsFile::Values PrefsFile::Load() {
         Open();
         return ReadAll();
     } catch (const DatabaseError& error) {
-        _database.reset();
+        Disconnect();
         if (error.IsDamage()) {
             SetAside();
             return {};
@@ -104,21 +120,19 @@ void PrefsFile::Write(const Values& values, const std::set<std::string>& keys) {
     if (_holdsUnreadProgress) throw std::runtime_error("it would overwrite progress that could not be read");
     try {
         if (!_database) Open();
-        Statement store(_database.get(), "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                                         "ON CONFLICT(key) DO UPDATE SET value = ?2");
-        Statement remove(_database.get(), "DELETE FROM prefs WHERE key = ?1");
-        Execute(_database.get(), "BEGIN IMMEDIATE");
+        Statements& statements = *_statements;
+        statements.begin.Step();
         for (const std::string& key : keys) {
             const auto entry = values.find(key);
-            Statement& statement = entry == values.end() ? remove : store;
+            Statement& statement = entry == values.end() ? statements.remove : statements.store;
             statement.Bind(1, key);
             if (entry != values.end())
-                std::visit([&](const auto& value) { store.Bind(2, value); }, entry->second);
+                std::visit([&](const auto& value) { statements.store.Bind(2, value); }, entry->second);
             statement.Step();
         }
-        Execute(_database.get(), "COMMIT");
+        statements.commit.Step();
     } catch (const DatabaseError&) {
-        _database.reset(); // rolls back, and the next save starts from a fresh connection
+        Disconnect(); // rolls back, and the next save starts from a fresh connection
         throw;
     }
 }
@@ -131,6 +145,7 @@ void PrefsFile::Open() {
     // With a write-ahead log, NORMAL survives a kill and keeps the wait for the disk out of the frame.
     Execute(database, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
                       "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    _statements = std::make_unique<Statements>(database);
 }
 
 PrefsFile::Values PrefsFile::ReadAll() {
@@ -154,7 +169,7 @@ PrefsFile::Values PrefsFile::ReadWithoutWriting() {
         std::error_code missing;
         _holdsUnreadProgress = std::filesystem::file_size(_path, missing) > 0 && !missing;
     }
-    _database.reset();
+    Disconnect();
     return values;
 }
 

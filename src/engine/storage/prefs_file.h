@@ -24,7 +24,11 @@ public:
     void Write(const Values& values, const std::set<std::string>& keys);
 
 private:
+    struct Statements;
+
     void Open();
+    /// Closes the connection, which rolls back what it has not committed.
+    void Disconnect();
     Values ReadAll();
     Values ReadWithoutWriting();
     void SetAside();
@@ -33,6 +37,7 @@ private:
     int _lock = -1;
     bool _holdsUnreadProgress = false;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
+    std::unique_ptr<Statements> _statements; // on `_database`, and finalised before it closes
 };
 
 } // namespace Vantor
