@@ -1,3 +1,4 @@
+#include "cross_promo/cross_promo_initializer.h"
 #include "cross_promo/promo_app.h"
 #include "cross_promo/weighted_choice.h"
 #include "engine/audio/audio_source.h"
@@ -51,6 +52,14 @@ TEST_F(CrossPromotion, WithoutFirebaseTheFallbackEndsTheStartAfterThirtySeconds)
 
     CrossPromoManager::Instance(*app)->ShowInterstitial(app.KeepResult());
     EXPECT_THAT(app.results, ElementsAre(AdResult::Error));
+}
+
+TEST_F(CrossPromotion, ASceneThatCarriesTheInitializerStartsPromotionOnItsFirstFrame) {
+    app->scene.Create("Promotion").Add<CrossPromoInitializer>();
+    EXPECT_EQ(CrossPromoManager::Instance(*app), nullptr);
+    app.Frames(1);
+    ASSERT_NE(CrossPromoManager::Instance(*app), nullptr);
+    EXPECT_LT(RunUntil(app, [&] { return app.log.Count("(Disabled via config)") > 0; }), 60);
 }
 
 TEST_F(CrossPromotion, OnlyAShortValueIsWorthAFetchAndAFailureKeepsTheLastText) {

@@ -22,9 +22,6 @@ class TrackReader {
 public:
     TrackReader(const std::filesystem::path& file, AVMediaType type);
 
-    /// False when the file has no such track that can be decoded.
-    bool HasTrack() const { return _codec != nullptr; }
-
     /// Null at the end. Valid until the next call.
     const AVFrame* NextFrame();
 

@@ -67,10 +67,6 @@ void Body::SetVelocity(Vec3 velocity) {
     _actor->Wake();
 }
 
-Vec3 Body::AngularVelocity() const {
-    return FromBullet(_actor->rigid.getAngularVelocity());
-}
-
 void Body::SetAngularVelocity(Vec3 radiansPerSecond) {
     if (_isKinematic) return;
     _actor->rigid.setAngularVelocity(ToBullet(radiansPerSecond));

@@ -36,7 +36,6 @@ public:
 
     Vec3 Velocity() const;
     void SetVelocity(Vec3 velocity);
-    Vec3 AngularVelocity() const;
     void SetAngularVelocity(Vec3 radiansPerSecond);
 
     /// Impulses change the velocity at once. A kinematic body ignores them.

@@ -48,7 +48,6 @@ public:
     bool IsTrigger() const { return _isTrigger; }
     void SetTrigger(bool isTrigger);
 
-    bool IsEnabled() const { return _isEnabled; }
     void SetEnabled(bool isEnabled);
 
     /// The body on the same object, or null.

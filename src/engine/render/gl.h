@@ -54,7 +54,6 @@ public:
     void Set(const char* uniform, float value) const { glUniform1f(Location(uniform), value); }
     void Set(const char* uniform, Vec2 value) const { glUniform2fv(Location(uniform), 1, &value.x); }
     void Set(const char* uniform, Vec3 value) const { glUniform3fv(Location(uniform), 1, &value.x); }
-    void Set(const char* uniform, Vec4 value) const { glUniform4fv(Location(uniform), 1, &value.x); }
     void Set(const char* uniform, const Mat4& value) const {
         glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0].x);
     }

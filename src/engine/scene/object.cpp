@@ -69,11 +69,6 @@ void Object::SetParent(Object* parent) {
     _app.scene.RefreshActive(*this);
 }
 
-void Object::MoveToFront() {
-    if (_parent)
-        std::ranges::stable_partition(_parent->_children, [this](Object* other) { return other != this; });
-}
-
 void Object::MoveToBack() {
     if (_parent)
         std::ranges::stable_partition(_parent->_children, [this](Object* other) { return other == this; });

@@ -58,7 +58,6 @@ public:
 
     /// Keeps the local pose.
     void SetParent(Object* parent);
-    void MoveToFront();
     void MoveToBack();
 
     void SetShown(bool isShown);
@@ -114,10 +113,6 @@ template <class T> std::vector<T*> GetInChildren(Hidden hidden = Hidden::Skip) c
     std::vector<T*> found;
     CollectBelow(found, hidden);
     return found;
-}
-
-const std::vector<Component*>& Components() const {
-    return _components;
 }
 
 /// Calls each active component under the usual guard against exceptions.

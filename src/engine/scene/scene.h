@@ -53,7 +53,6 @@ public:
 
     /// Calls every active component that overrides `OnGui`.
     void RunGui(Gui& gui);
-    bool HasGui() const { return !_guiHooks.empty(); }
 
     std::size_t ObjectCount() const { return _objects.size(); }
 
