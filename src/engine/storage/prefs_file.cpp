@@ -66,12 +66,12 @@ void Execute(sqlite3* database, const char* sql) {
 
 } // namespace
 
-/// Prepared once for each connection, as outboxes save on every change.
+/// Prepared once for each connection, as outboxes save on every change. A whole outbox is one long value,
+/// which SQLite replaces in a good deal less time than it updates.
 struct PrefsFile::Statements {
     explicit Statements(sqlite3* database)
         : begin(database, "BEGIN IMMEDIATE"), commit(database, "COMMIT"),
-          store(database,
-                "INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = ?2"),
+          store(database, "REPLACE INTO prefs(key, value) VALUES(?1, ?2)"),
           remove(database, "DELETE FROM prefs WHERE key = ?1") {}
 
     Statement begin, commit, store, remove;
