@@ -30,7 +30,7 @@ public:
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
-    /// The text is not copied, and must outlive the next step.
+    /// The text is not copied, and must outlive the next step, which lets go of it.
     void Bind(int index, const std::string& text) {
         sqlite3_bind_text64(_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
     }
@@ -42,6 +42,7 @@ public:
         if (result == SQLITE_ROW) return true;
         if (result != SQLITE_DONE) throw DatabaseError(_database);
         sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
         return false;
     }
 
@@ -138,6 +139,7 @@ void PrefsFile::Write(const Values& values, const std::set<std::string>& keys) {
 }
 
 void PrefsFile::Open() {
+    Disconnect();
     sqlite3* database = nullptr;
     const int result = sqlite3_open(_path.c_str(), &database);
     _database.reset(database);
