@@ -36,6 +36,12 @@ inline float Progress(float elapsed, float duration) {
     return duration > 0 ? std::clamp(elapsed / duration, 0.0f, 1.0f) : 1.0f;
 }
 
+/// One of the eight corners of the box from `low` to `high`, by the bits of `corner`: 1 for x, 2 for y and 4
+/// for z.
+inline Vec3 BoxCorner(Vec3 low, Vec3 high, int corner) {
+    return {corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y, corner & 4 ? high.z : low.z};
+}
+
 inline float SquaredLength(Vec3 v) {
     return glm::dot(v, v);
 }

@@ -32,6 +32,7 @@ public:
         _program.Set("toShadow", Shadows::Projection(Eye, 48));
         _program.Set("eye", Eye);
         _program.Set("toSun", ToSun);
+        _program.Set("shadowOffset", Shadows::ReadOffset);
         _program.Set("shadowMap", Shadows::DepthUnit);
         glViewport(0, 0, size.x, size.y);
         glEnable(GL_DEPTH_TEST);

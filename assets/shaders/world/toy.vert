@@ -4,6 +4,7 @@
 uniform mat4 viewProjection;
 uniform mat4 toShadow;
 uniform vec3 eye;
+uniform float shadowOffset;
 
 // Packed into four, as a software rasteriser pays for every output of every triangle.
 out vec4 surface; // colour and gloss
@@ -19,6 +20,6 @@ void main() {
     surface = vec4(vertexColor.rgb * (1.02 + rise * 0.17), 1.0) * colorAndGloss;
     vec2 decalPoint = OnSheet(decal, uv);
     toEye = vec4(normalize(eye - world.xyz), decalPoint.x);
-    shadow = vec4((toShadow * (world + vec4(facing.xyz * 0.07, 0.0))).xyz, decalPoint.y);
+    shadow = vec4((toShadow * (world + vec4(facing.xyz * shadowOffset, 0.0))).xyz, decalPoint.y);
     gl_Position = viewProjection * world;
 }

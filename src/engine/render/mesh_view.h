@@ -15,8 +15,7 @@ public:
     std::shared_ptr<const Mesh> mesh;
     Material material;
 
-    /// A plainer shape that casts the mesh's shadow in its place, or none to let the mesh cast it. All views
-    /// of one mesh take the caster of the first.
+    /// A plainer shape that casts the mesh's shadow in its place, or none to let the mesh cast it.
     std::shared_ptr<const Mesh> caster;
 
     /// Pulls the halves of the mesh this far apart, so that a box grows and its rounded edges do not.

@@ -57,6 +57,7 @@ void Use(const Gl::Program& program, const View& view) {
     program.Set("viewProjection", view.viewProjection);
     program.Set("toShadow", view.toShadow);
     program.Set("toSun", ToSun);
+    program.Set("shadowOffset", Shadows::ReadOffset);
     program.Set("eye", view.eye);
     program.Set("eyeAxes", glm::mat4_cast(view.rotation));
     program.Set("halfView", view.half);
@@ -104,7 +105,8 @@ struct WorldRenderer::State {
     void LoadSky(const Sprite& sprite);
     View Gather(const Camera& camera);
     int Paint(const View& view, glm::ivec2 size, GLuint framebuffer);
-    int KeepBackground(const View& view, glm::ivec2 size, std::vector<MapArea> shadows);
+    int KeepBackground(const View& view, glm::ivec2 size, std::span<const MeshBatches::BatchState> toys,
+                       std::vector<MapArea> shadows);
     int DrawGround(const View& view, glm::ivec2 size, std::span<const MapArea> shadows);
     void WarmUp();
 };
@@ -158,19 +160,23 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
     const bool keepsBackground = target.TakesCopies();
     std::vector<MapArea> shadows;
     if (keepsBackground) {
-        shadows = MovingShadows(meshes.Batches(Shading::Toy), view.toShadow);
-        drawCalls += KeepBackground(view, size, shadows);
+        const std::vector<MeshBatches::BatchState> toys = meshes.Batches(Shading::Toy);
+        shadows = MovingShadows(toys, view.toShadow);
+        drawCalls += KeepBackground(view, size, toys, shadows);
     }
     target.Begin(size, keepsBackground ? &background : nullptr);
     const auto allBut = [&](std::vector<std::uint64_t> Background::*kept) {
         return keepsBackground ? Choice{AllBut, *keptBackground.*kept} : Choice{};
     };
 
-    // From front to back, so that each pixel is shaded about once.
+    // From front to back, so that each pixel is shaded about once. What is drawn over a kept picture loses
+    // ties to what it would have been drawn before.
+    if (keepsBackground) glDepthFunc(GL_LESS);
     Use(toyProgram, view);
     drawCalls += meshes.Draw(Shading::Toy, allBut(&Background::keptToys));
     Use(sceneryProgram, view);
     drawCalls += meshes.Draw(Shading::Scenery, allBut(&Background::stillScenery));
+    glDepthFunc(GL_LEQUAL);
     Use(groundProgram, view);
     drawCalls += meshes.Draw(Shading::Ground, allBut(&Background::stillGround));
     if (keepsBackground) {
@@ -192,8 +198,9 @@ int WorldRenderer::State::Paint(const View& view, glm::ivec2 size, GLuint frameb
 }
 
 /// Draws the background anew when it has changed.
-int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size, std::vector<MapArea> shadows) {
-    const std::vector<MeshBatches::Standing> toys = meshes.Batches(Shading::Toy);
+int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size,
+                                         std::span<const MeshBatches::BatchState> toys,
+                                         std::vector<MapArea> shadows) {
     Background now{view,
                    size,
                    skyLoads,
@@ -219,7 +226,7 @@ int WorldRenderer::State::KeepBackground(const View& view, glm::ivec2 size, std:
 /// Draws the kept ground again where the shadows fall, with the ground program in use.
 int WorldRenderer::State::DrawGround(const View& view, glm::ivec2 size, std::span<const MapArea> shadows) {
     float low = std::numeric_limits<float>::max(), high = -low;
-    for (const MeshBatches::Standing& ground : meshes.Batches(Shading::Ground)) {
+    for (const MeshBatches::BatchState& ground : meshes.Batches(Shading::Ground)) {
         low = std::min(low, ground.low.y);
         high = std::max(high, ground.high.y);
     }

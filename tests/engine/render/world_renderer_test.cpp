@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screenshot.h"
+#include "engine/render/shapes.h"
+#include "engine/render/world/shadows.h"
 #include "scenes/world/looks.h"
 #include "support/test_app.h"
 
@@ -90,6 +92,36 @@ TEST_F(WorldDrawing, WhatIsKeptFromFrameToFrameLooksAsIfDrawnAfresh) {
             EXPECT_NE(kept.pixels, before.pixels);
         }
     }
+}
+
+TEST_F(WorldDrawing, AKeptToyJustOutOfReachOfAMovingShadowLooksAsIfDrawnAfresh) {
+    // With shadows over a short strip the map is read far off a surface, as counted on it.
+    camera.shadowDistance = 2;
+    camera.GetObject().localPosition = {0, 0.35f, -2.2f};
+    camera.GetObject().localRotation = EulerRotation({5, 0, 0});
+    AddCube({0, 0.5f, 0}, Looks::CubeKind::Wood, Palette::Sun);
+    Object& mover = AddCube({-1.2f, -10, -5}, Looks::CubeKind::Jelly, Palette::Sun);
+    renderer.Capture();
+    mover.localPosition.y = -5;
+    renderer.Capture();
+
+    // The mover's far top edge comes a hair beyond the margin from the still cube on the map.
+    const float rise = -ToSun.z / ToSun.y, top = 2.5f;
+    mover.localPosition = {-1.2f, top - 0.5f, -0.5f - 0.0102f * camera.shadowDistance - rise * top - 0.5f};
+    EXPECT_EQ(renderer.Capture().pixels, OffscreenRenderer(*app).Capture().pixels);
+}
+
+TEST_F(WorldDrawing, AToyCastsTheSameShadowWhicheverViewOfItsMeshCameFirst) {
+    const auto box = std::make_shared<const Mesh>(Shapes::Box(Vec3{1}));
+    Object& first = app->scene.Create("First");
+    first.localPosition = {-3, 1, 0};
+    first.Add<MeshView>(box, Material{}).caster = std::make_shared<const Mesh>(Shapes::Box(Vec3{0.1f}));
+    Object& second = app->scene.Create("Second");
+    second.localPosition = {0, 3, 0};
+    second.Add<MeshView>(box, Material{});
+    renderer.Capture();
+    first.Hide();
+    EXPECT_EQ(renderer.Capture().pixels, OffscreenRenderer(*app).Capture().pixels);
 }
 
 TEST_F(WorldDrawing, TintingTheBackgroundDimsSkyAndGroundButNotTheCubes) {

@@ -6,9 +6,10 @@
 namespace Vantor {
 namespace {
 
-/// Bodies at rest still tremble in the last digits of their placements, and a change this small would not
-/// move a pixel, so it is not uploaded. Each placement is held to what was, so the error never grows.
-constexpr float Hair = 1e-4f;
+/// Bodies at rest still tremble in the last digits of their placements. A change this small in the world
+/// matrix is far below a pixel for anything of a toy's size, so it is not uploaded; each placement is held to
+/// the one uploaded, so the error never grows.
+constexpr float StillTolerance = 1e-4f;
 
 void Enlarge(Vec3& low, Vec3& high, const Mesh& mesh) {
     for (const Mesh::Vertex& vertex : mesh.vertices) {
@@ -22,8 +23,7 @@ bool IsOutOfView(Vec3 low, Vec3 high, const Mat4& viewProjection) {
     // For each side (left, right, below, above, near and far), whether every corner is beyond it so far.
     std::array<bool, 6> isBeyond{true, true, true, true, true, true};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec4 clip = viewProjection * Vec4{corner & 1 ? high.x : low.x, corner & 2 ? high.y : low.y,
-                                                corner & 4 ? high.z : low.z, 1};
+        const Vec4 clip = viewProjection * Vec4(BoxCorner(low, high, corner), 1);
         for (int axis = 0; axis < 3; ++axis) {
             isBeyond[2 * axis] = isBeyond[2 * axis] && clip[axis] < -clip.w;
             isBeyond[2 * axis + 1] = isBeyond[2 * axis + 1] && clip[axis] > clip.w;
@@ -36,7 +36,8 @@ bool IsOutOfView(Vec3 low, Vec3 high, const Mat4& viewProjection) {
 
 bool MeshBatches::Instance::LooksLike(const Instance& other) const {
     for (int row = 0; row < 3; ++row)
-        if (glm::any(glm::greaterThan(glm::abs(rows[row] - other.rows[row]), Vec4{Hair}))) return false;
+        if (glm::any(glm::greaterThan(glm::abs(rows[row] - other.rows[row]), Vec4{StillTolerance})))
+            return false;
     return colorAndGloss == other.colorAndGloss && stretchAndGlow == other.stretchAndGlow &&
            decal == other.decal;
 }
@@ -61,10 +62,11 @@ MeshBatches::Shape::Shape(const Mesh& mesh, const Gl::Buffer& instanceBuffer)
     indexBuffer.Upload(mesh.indices);
 }
 
-MeshBatches::Batch::Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape, Shading kind,
-                          const Mesh* casterMesh)
-    : id(number), mesh(std::move(shape)), shading(kind), drawn(*mesh, instanceBuffer),
-      meshLow(std::numeric_limits<float>::max()), meshHigh(-std::numeric_limits<float>::max()) {
+MeshBatches::Batch::Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape,
+                          std::shared_ptr<const Mesh> casterShape, Shading kind)
+    : id(number), mesh(std::move(shape)), casterMesh(std::move(casterShape)), shading(kind),
+      drawn(*mesh, instanceBuffer), meshLow(std::numeric_limits<float>::max()),
+      meshHigh(-std::numeric_limits<float>::max()) {
     Enlarge(meshLow, meshHigh, *mesh);
     if (casterMesh) {
         caster.emplace(*casterMesh, instanceBuffer);
@@ -78,7 +80,7 @@ bool MeshBatches::Batch::Takes(Shading kind, const Choice& choice) const {
     return (std::ranges::find(choice.ids, id) != choice.ids.end()) == (choice.kind == Choice::Kind::Only);
 }
 
-std::pair<Vec3, Vec3> MeshBatches::Batch::Round(const Instance& instance) const {
+std::pair<Vec3, Vec3> MeshBatches::Batch::BoundsOf(const Instance& instance) const {
     // Stretching pushes each half of the mesh outwards.
     const Vec3 reach = glm::abs(Vec3(instance.stretchAndGlow)) * 0.5f;
     const Vec3 middle = (meshLow + meshHigh) * 0.5f, half = (meshHigh - meshLow) * 0.5f + reach;
@@ -97,7 +99,7 @@ void MeshBatches::Batch::Enclose() {
     low = Vec3{std::numeric_limits<float>::max()};
     high = -low;
     for (const Instance& instance : instances) {
-        const auto [instanceLow, instanceHigh] = Round(instance);
+        const auto [instanceLow, instanceHigh] = BoundsOf(instance);
         low = glm::min(low, instanceLow);
         high = glm::max(high, instanceHigh);
     }
@@ -110,9 +112,14 @@ void MeshBatches::Batch::Draw(const Shape& shape) const {
 }
 
 void MeshBatches::Clear() {
-    _batches.remove_if([this](const Batch& batch) {
+    // A batch whose mesh or caster is held by no view can never be filled again.
+    const auto isLeft = [this](const std::shared_ptr<const Mesh>& shape,
+                               std::shared_ptr<const Mesh> Batch::*member) {
+        return shape && shape.use_count() == std::ranges::count(_batches, shape, member);
+    };
+    _batches.remove_if([&](const Batch& batch) {
         return batch.instances.empty() &&
-               batch.mesh.use_count() == std::ranges::count(_batches, batch.mesh, &Batch::mesh);
+               (isLeft(batch.mesh, &Batch::mesh) || isLeft(batch.casterMesh, &Batch::casterMesh));
     });
     for (Batch& batch : _batches) batch.instances.clear();
 }
@@ -121,10 +128,11 @@ void MeshBatches::Add(const MeshView& view, const Mat4& matrix) {
     if (!view.mesh) return;
     const Material& material = view.material;
     auto batch = std::ranges::find_if(_batches, [&](const Batch& candidate) {
-        return candidate.mesh == view.mesh && candidate.shading == material.shading;
+        return candidate.mesh == view.mesh && candidate.casterMesh == view.caster &&
+               candidate.shading == material.shading;
     });
     if (batch == _batches.end())
-        batch = _batches.emplace(batch, ++_batchesMade, view.mesh, material.shading, view.caster.get());
+        batch = _batches.emplace(batch, ++_batchesMade, view.mesh, view.caster, material.shading);
 
     const Mat4 rows = glm::transpose(matrix);
     batch->instances.push_back({{rows[0], rows[1], rows[2]},
@@ -139,7 +147,7 @@ void MeshBatches::Upload(Vec3 eye, const Mat4& viewProjection) {
         // What casts no shadow is only drawn where it can be seen.
         if (batch.shading != Shading::Toy)
             std::erase_if(batch.instances, [&](const Instance& instance) {
-                const auto [low, high] = batch.Round(instance);
+                const auto [low, high] = batch.BoundsOf(instance);
                 return IsOutOfView(low, high, viewProjection);
             });
         batch.hasMoved = !std::ranges::equal(batch.instances, batch.uploaded, &Instance::LooksLike);
@@ -155,8 +163,8 @@ void MeshBatches::Upload(Vec3 eye, const Mat4& viewProjection) {
     }
 }
 
-std::vector<MeshBatches::Standing> MeshBatches::Batches(Shading shading) const {
-    std::vector<Standing> batches;
+std::vector<MeshBatches::BatchState> MeshBatches::Batches(Shading shading) const {
+    std::vector<BatchState> batches;
     for (const Batch& batch : _batches)
         if (batch.Takes(shading, {})) batches.push_back({batch.id, batch.hasMoved, batch.low, batch.high});
     return batches;

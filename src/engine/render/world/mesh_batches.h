@@ -17,14 +17,14 @@ struct BatchChoice {
     std::span<const std::uint64_t> ids;
 };
 
-/// A frame's mesh views, gathered into one instanced draw for each mesh and shading.
+/// A frame's mesh views, gathered into one instanced draw for each mesh, shadow caster and shading.
 class MeshBatches {
 public:
     using Choice = BatchChoice;
 
     /// A batch as the last upload left it: by a number of its own that no later batch is given, whether
     /// the upload changed it, and a box in the world round everything in it and its shadow caster.
-    struct Standing {
+    struct BatchState {
         std::uint64_t id;
         bool hasMoved;
         Vec3 low, high;
@@ -42,7 +42,7 @@ public:
     bool HaveCastersChanged() const { return _haveCastersChanged; }
 
     /// The batches of a shading that hold anything.
-    std::vector<Standing> Batches(Shading shading) const;
+    std::vector<BatchState> Batches(Shading shading) const;
 
     /// The numbers of those that the last upload left as they were.
     std::vector<std::uint64_t> Still(Shading shading) const;
@@ -74,10 +74,11 @@ private:
     };
 
     struct Batch {
-        Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape, Shading kind, const Mesh* caster);
+        Batch(std::uint64_t number, std::shared_ptr<const Mesh> shape,
+              std::shared_ptr<const Mesh> casterShape, Shading kind);
 
         std::uint64_t id;
-        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Mesh> mesh, casterMesh;
         Shading shading;
         bool hasMoved = true;
         Gl::Buffer instanceBuffer;
@@ -91,7 +92,7 @@ private:
 
         bool Takes(Shading kind, const Choice& choice) const;
         /// The box in the world round an instance.
-        std::pair<Vec3, Vec3> Round(const Instance& instance) const;
+        std::pair<Vec3, Vec3> BoundsOf(const Instance& instance) const;
         void Enclose();
         void Draw(const Shape& shape) const;
     };

@@ -1,18 +1,21 @@
 #include "engine/render/world/shadow_reach.h"
 
+#include "engine/render/world/shadows.h"
+
 #include <algorithm>
 #include <limits>
 
 namespace Vantor {
 namespace {
 
-constexpr float Margin = 0.01f;
+/// The map is read between texels, and the ground's copy of it is blurred, which reaches this far on it.
+constexpr float Blur = 0.01f;
 
-MapArea OnShadowMap(const MeshBatches::Standing& batch, const Mat4& toShadow) {
+/// With its box grown by `grown` in the world.
+MapArea OnShadowMap(const MeshBatches::BatchState& batch, const Mat4& toShadow, float grown = 0) {
     MapArea area{Vec2{std::numeric_limits<float>::max()}, Vec2{-std::numeric_limits<float>::max()}};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? batch.high.x : batch.low.x, corner & 2 ? batch.high.y : batch.low.y,
-                         corner & 4 ? batch.high.z : batch.low.z};
+        const Vec3 point = BoxCorner(batch.low - grown, batch.high + grown, corner);
         const Vec2 onMap(toShadow * Vec4(point, 1));
         area.low = glm::min(area.low, onMap);
         area.high = glm::max(area.high, onMap);
@@ -26,22 +29,24 @@ bool MapArea::Overlaps(const MapArea& other) const {
     return glm::all(glm::lessThan(low, other.high)) && glm::all(glm::lessThan(other.low, high));
 }
 
-std::vector<MapArea> MovingShadows(std::span<const MeshBatches::Standing> toys, const Mat4& toShadow) {
+std::vector<MapArea> MovingShadows(std::span<const MeshBatches::BatchState> toys, const Mat4& toShadow) {
     std::vector<MapArea> shadows;
-    for (const MeshBatches::Standing& toy : toys) {
+    for (const MeshBatches::BatchState& toy : toys) {
         if (!toy.hasMoved) continue;
+        // Outside the map nothing is shaded, so only the part on it counts.
         const MapArea area = OnShadowMap(toy, toShadow);
-        shadows.push_back({area.low - Margin, area.high + Margin});
+        const MapArea onMap{glm::max(area.low - Blur, Vec2{0}), glm::min(area.high + Blur, Vec2{1})};
+        if (glm::all(glm::lessThan(onMap.low, onMap.high))) shadows.push_back(onMap);
     }
     return shadows;
 }
 
-std::vector<std::uint64_t> OutOfReach(std::span<const MeshBatches::Standing> toys,
+std::vector<std::uint64_t> OutOfReach(std::span<const MeshBatches::BatchState> toys,
                                       std::span<const MapArea> shadows, const Mat4& toShadow) {
     std::vector<std::uint64_t> unshaded;
-    for (const MeshBatches::Standing& toy : toys) {
+    for (const MeshBatches::BatchState& toy : toys) {
         if (toy.hasMoved) continue;
-        const MapArea area = OnShadowMap(toy, toShadow);
+        const MapArea area = OnShadowMap(toy, toShadow, Shadows::ReadOffset);
         if (std::ranges::none_of(shadows, [&](const MapArea& shadow) { return shadow.Overlaps(area); }))
             unshaded.push_back(toy.id);
     }
@@ -69,8 +74,9 @@ glm::ivec4 OnScreen(std::span<const MapArea> shadows, float low, float high, con
                 last = glm::max(last, pixel);
             }
     // A pixel is shaded if its middle is covered, so whole pixels round the edge are taken.
-    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(first)) - 1, glm::ivec2(0), screenSize);
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(last)) + 1, glm::ivec2(0), screenSize);
+    const Vec2 edge = Vec2(screenSize) + 1.0f;
+    const glm::ivec2 from = glm::ivec2(glm::floor(glm::clamp(first - 1.0f, Vec2{0}, edge)));
+    const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(glm::clamp(last + 1.0f, Vec2{0}, edge))), screenSize);
     return {from, glm::max(to - from, glm::ivec2(0))};
 }
 

@@ -14,12 +14,12 @@ struct MapArea {
     bool operator==(const MapArea&) const = default;
 };
 
-/// Where the toys that move may cast shadows. Each area is a little larger than its toy, as the map is read a
-/// little way off a surface and between texels, and is blurred for the ground.
-std::vector<MapArea> MovingShadows(std::span<const MeshBatches::Standing> toys, const Mat4& toShadow);
+/// Where on the map the toys that move may cast shadows. Each area is a little larger than its toy, as the
+/// map is read between texels, and blurred for the ground.
+std::vector<MapArea> MovingShadows(std::span<const MeshBatches::BatchState> toys, const Mat4& toShadow);
 
-/// The toys that stand still out of reach of the shadows.
-std::vector<std::uint64_t> OutOfReach(std::span<const MeshBatches::Standing> toys,
+/// The toys that stand still out of reach of the shadows, where they read the map.
+std::vector<std::uint64_t> OutOfReach(std::span<const MeshBatches::BatchState> toys,
                                       std::span<const MapArea> shadows, const Mat4& toShadow);
 
 /// The pixels round where the shadows fall on ground between heights `low` and `high`, as the corner nearest

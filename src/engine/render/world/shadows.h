@@ -17,6 +17,9 @@ class Shadows {
 public:
     static constexpr int DepthUnit = 1, SoftUnit = 2;
 
+    /// Toys read the map this far out from their surfaces, so that no face shadows itself.
+    static constexpr float ReadOffset = 0.07f;
+
     explicit Shadows(const std::filesystem::path& assetDir);
 
     /// From the world to the map: x and y from 0 to 1 across it, z from 0 to 1 with falling height.
