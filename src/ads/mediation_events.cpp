@@ -94,7 +94,8 @@ void Ads::HandleDisplayed(AdFormat format, UnitId id) {
 void Ads::HandleDisplayFailed(AdFormat format, UnitId id, const AdError& error) {
     LogError(fmt::format("{} display failed: {}", TitleOf(format), error.Message));
     // The kit has spent the ad, so the unit must load again just as if it had been seen.
-    HandleAdHidden(format, id);
+    if (ReloadSpentUnit(format, id))
+        LogDebug(fmt::format("{} loading again after a failed display: {}", TitleOf(format), id));
 }
 
 void Ads::HandleClicked(AdFormat format, UnitId id, const AdInfo& info) {

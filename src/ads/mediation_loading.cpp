@@ -201,8 +201,12 @@ Routine QV_Ads_Applovin::RetryLoadWithExponentialBackoff(AdFormat format, std::s
 }
 
 void QV_Ads_Applovin::HandleAdHidden(AdFormat format, UnitId id) {
+    if (ReloadSpentUnit(format, id)) LogDebug(fmt::format("{} hidden: {}", NameOf(format), id));
+}
+
+bool QV_Ads_Applovin::ReloadSpentUnit(AdFormat format, UnitId id) {
     AdUnitState* unit = FindUnit(format, id);
-    if (!unit) return;
+    if (!unit) return false;
     unit->isReady = false;
     UpdateAdAvailability(format);
     EnqueueAdLoad(format, id);
@@ -222,7 +226,7 @@ void QV_Ads_Applovin::HandleAdHidden(AdFormat format, UnitId id) {
             LoadTopPriorityAds(format, need);
         }
     }
-    LogDebug(fmt::format("{} hidden: {}", NameOf(format), id));
+    return true;
 }
 
 } // namespace Vantor::Nimbrel

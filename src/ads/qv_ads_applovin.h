@@ -138,6 +138,9 @@ private:
     void HandleAdLoaded(AdFormat format, UnitId id, const AdInfo& info);
     void HandleAdLoadFailed(AdFormat format, UnitId id, const AdError& error);
     void HandleAdHidden(AdFormat format, UnitId id);
+    /// Marks a full-screen unit that the kit has spent as not ready, loads it again and tops up its pool.
+    /// False when the manager does not hold the unit.
+    bool ReloadSpentUnit(AdFormat format, UnitId id);
     Routine RetryLoadWithExponentialBackoff(AdFormat format, std::string id);
 
     std::set<std::string> activeAdUnits;

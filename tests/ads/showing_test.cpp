@@ -93,7 +93,7 @@ TEST(AdShowing, ASecondRequestNeverDisplacesTheFirst) {
     }
 }
 
-TEST(AdShowing, AUnitThatFailsToDisplayIsLoadedAgain) {
+TEST(AdShowing, AUnitThatFailsToDisplayIsLoadedAgainAndNeverLoggedAsHidden) {
     for (const auto& [kind, unit] : {std::pair(Interstitial, "I1"), {Rewarded, "R1"}, {AppOpen, "A1"}}) {
         AdsApp app({kind});
         app.Kit().Behaviour(unit).displayFailureRate = 1;
@@ -104,6 +104,11 @@ TEST(AdShowing, AUnitThatFailsToDisplayIsLoadedAgain) {
         app.Run(1);
         EXPECT_TRUE(app.Kit().IsReady(kind, unit));
         EXPECT_EQ(done.count, kind == Interstitial ? 1 : 0);
+
+        const std::string title = kind == AppOpen ? "App Open" : std::string(NameOf(kind));
+        EXPECT_EQ(app.log.Count(title + " display failed: "), 1) << title;
+        EXPECT_EQ(app.log.Count(title + " loading again after a failed display: " + unit), 1) << title;
+        EXPECT_FALSE(app.log.Contains(" hidden: ")) << title;
     }
 }
 
