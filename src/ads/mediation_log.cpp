@@ -78,8 +78,10 @@ void QV_Ads_Applovin::ExportDebugLogs() {
         metrics.totalRevenue);
     text += "=== Debug Logs ===\n" + debugLog;
 
-    const auto path = GetApp().dataDir / FormatTime("AppLovinMax_Debug_%Y%m%d_%H%M%S.txt", now);
+    const std::string name = FormatTime("AppLovinMax_Debug_%Y%m%d_%H%M%S.txt", now);
     try {
+        // The data folder may have been named relative to where the game was started.
+        const auto path = std::filesystem::absolute(GetApp().dataDir / name).lexically_normal();
         WriteFile(path, text);
         LogDebug("Debug logs exported to: " + path.string());
     } catch (const std::exception& failure) {

@@ -46,11 +46,22 @@ TEST(AdLog, TheSdkKeyIsInNoLogAndNoExport) {
     EXPECT_EQ(Nimbrel::MaskKey("abcd"), "****");
 }
 
-TEST(AdLog, AFailedExportIsOneErrorLine) {
-    AdsApp app({});
-    std::filesystem::create_directory(app.folder.Path() / "AppLovinMax_Debug_20270110_150000.txt");
-    app.Ads().ExportDebugLogs();
+TEST(AdLog, AnExportGivesItsFullPathOrOneErrorLine) {
+    TestApp app;
+    app.options.app.dataDir = std::filesystem::relative(app.folder.Path());
+    ASSERT_TRUE(app.options.app.dataDir.is_relative());
+    app.Restart();
+    Mediation& ads = app.Add<Mediation>();
+    ads.ExportDebugLogs();
+    const std::filesystem::path file = app.folder.Path() / "AppLovinMax_Debug_20270110_150000.txt";
+    EXPECT_TRUE(std::filesystem::is_regular_file(file));
+    EXPECT_THAT(ads.DebugLog(), testing::EndsWith("] Debug logs exported to: " + file.string() + "\n"));
+
+    app.Run(1);
+    std::filesystem::create_directory(app.folder.Path() / "AppLovinMax_Debug_20270110_150001.txt");
+    ads.ExportDebugLogs();
     EXPECT_EQ(app.log.Count("Failed to export debug logs: "), 1);
+    EXPECT_EQ(app.log.Count("Debug logs exported to: "), 1);
 }
 
 TEST(AdPanel, OpensCentredAtASizeThatSuitsTheScreen) {
