@@ -30,13 +30,16 @@ void NotificationTestPanel::OnFirstFrame() {
     const bool isTesting = NotificationHandler::TestModeEnabled(GetApp());
     if (panelRoot) panelRoot->Hide();
     if (openButtonRoot) openButtonRoot->SetShown(isTesting);
-    if (!isTesting) return;
+    if (!isTesting) {
+        // Off for the rest of the process: no callbacks, and nothing of it shows.
+        GetObject().Hide();
+        return;
+    }
 
     WireButtons();
     BuildDelayButtons();
-    // Before the list, so that this does not replace the list's complaint about missing parts.
-    SetStatus("Pick a notification, then CLOSE the app.");
     BuildList();
+    SetStatus("Pick a notification, then CLOSE the app.");
 }
 
 void NotificationTestPanel::WireButtons() {
