@@ -8,12 +8,14 @@
 #include "desktop/local_vibrator.h"
 #include "desktop/measurement/local_measurement.h"
 #include "desktop/overlay/local_overlay_plugin.h"
+#include "engine/net/http_client.h"
 #include "scenes/scenes.h"
 
 namespace Vantor {
 
 void ProvideLocalServices(App& app, const GameOptions& options) {
-    app.Provide<Device, DesktopDevice>(app);
+    const Device& device = app.Provide<Device, DesktopDevice>(app);
+    app.Shared<HttpClient>().isNetworkReachable = [&device] { return device.IsNetworkReachable(); };
     ProvideLocalMeasurement(app, options.remote);
     auto& bridge = app.Provide<AndroidBridge, LocalAndroidBridge>();
     AddOverlayPlugin(app, bridge);

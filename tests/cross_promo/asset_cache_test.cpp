@@ -1,5 +1,6 @@
 #include "core/files.h"
 #include "cross_promo/assets/asset_cache_manager.h"
+#include "engine/net/http_client.h"
 #include "services/service_mode.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
@@ -106,10 +107,15 @@ TEST_F(AssetCacheTest, RetriesTwiceWithPausesAndTimesOut) {
 
     config.DownloadRetryCount = -1;
     EXPECT_EQ(Preload({ImageAd(server.Url("/never"))}), 0);
-    config.DownloadRetryCount = 0;
+    config.DownloadRetryCount = 1;
     app->Shared<ServiceModes>()[ServiceModes::Name::Network] = ServiceMode::Fail;
-    Preload({ImageAd(server.Url("/never"))});
+    const AdPointer offline = ImageAd(server.Url("/never"));
+    int completions = 0;
+    cache->PreloadAssets(app.Add<Component>(), {offline}, 0, config, [&] { ++completions; });
+    EXPECT_TRUE(app->Shared<HttpClient>().IsBusy()) << "a request is sent without a network, and fails";
+    EXPECT_GE(RunUntil(app, [&] { return completions > 0; }), 2);
     EXPECT_EQ(server.Requests("/never"), 0);
+    EXPECT_FALSE(offline->AssetsReady);
 }
 
 TEST_F(AssetCacheTest, OnlyTheDecidingFileMakesACreativeReady) {

@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include "core/files.h"
+#include "services/service_mode.h"
 #include "support/loopback_server.h"
 #include "support/test_app.h"
 
@@ -59,6 +60,12 @@ TEST_F(HttpClientTest, EveryFailureIsAnsweredAndLeavesNoFile) {
         EXPECT_FALSE(Get(request).isOk) << request.url;
         EXPECT_TRUE(std::filesystem::is_empty(downloads.Path())) << request.url;
     }
+
+    app->Shared<ServiceModes>()[ServiceModes::Name::Network] = ServiceMode::Fail;
+    const HttpResponse offline = Get({.url = server.Serve("/offline", {body}), .file = file});
+    EXPECT_EQ(offline.error, "no connection");
+    EXPECT_EQ(server.Requests("/offline"), 0);
+    EXPECT_TRUE(std::filesystem::is_empty(downloads.Path()));
 }
 
 TEST_F(HttpClientTest, AnUnfinishedBodyNeverBearsTheTargetsNameAndEndsWithItsOwner) {

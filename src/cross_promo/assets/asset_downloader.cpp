@@ -4,7 +4,6 @@
 #include "engine/app.h"
 #include "engine/media/image_decoder.h"
 #include "engine/net/http_client.h"
-#include "services/device.h"
 
 namespace Vantor::CrossPromo::AssetDownloader {
 namespace {
@@ -33,8 +32,6 @@ Routine Download(App& app, HttpRequest request, std::filesystem::path target, in
                  Callback onComplete) {
     for (std::int64_t attempt = 0; attempt <= retryCount; ++attempt) {
         if (attempt > 0) co_await GameSeconds(RetryPauseSeconds);
-        if (!app.Service<Device>().IsNetworkReachable()) continue;
-
         Reply reply;
         app.Shared<HttpClient>().Get(
             request, reply, [&reply](HttpResponse response) { reply.response = std::move(response); });

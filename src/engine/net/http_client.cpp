@@ -21,11 +21,16 @@ constexpr int MaxPassesPerFrame = 8;
 
 class HttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, double now, const Tracked& owner, Callback onDone)
+    Transfer(CURLM* multi, HttpRequest request, double now, bool isReachable, const Tracked& owner,
+             Callback onDone)
         : _multi(multi), _request(std::move(request)), _startTime(now), _owner(owner),
           _onDone(std::move(onDone)) {
         // The library would read an address with no scheme as http, and stop at a zero byte.
-        if (_request.url.find("://") == std::string::npos || _request.url.find('\0') != std::string::npos)
+        const bool isMalformed =
+            _request.url.find("://") == std::string::npos || _request.url.find('\0') != std::string::npos;
+        if (!isReachable)
+            Fail("no connection");
+        else if (isMalformed)
             Fail("malformed address");
         else if (!_request.file.empty() && !OpenPartialFile())
             Fail("cannot write the file");
@@ -142,8 +147,9 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Get(HttpRequest request, const Tracked& owner, Callback onDone) {
-    _transfers.push_back(std::make_unique<Transfer>(_multi, std::move(request), _app.clock.RealTime(), owner,
-                                                    std::move(onDone)));
+    const bool isReachable = !isNetworkReachable || isNetworkReachable();
+    _transfers.push_back(std::make_unique<Transfer>(_multi, std::move(request), _app.clock.RealTime(),
+                                                    isReachable, owner, std::move(onDone)));
 }
 
 void HttpClient::AwaitActivity(int milliseconds) {

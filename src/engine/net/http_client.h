@@ -42,6 +42,10 @@ public:
     explicit HttpClient(App& app);
     ~HttpClient();
 
+    /// Asked at every request when set. Without a network a request fails as a phone's would, and nothing
+    /// leaves the machine.
+    std::function<bool()> isNetworkReachable;
+
     /// Answers exactly once, early in a later frame, even to an address that makes no sense. If `owner`
     /// dies first, the transfer is abandoned without an answer.
     void Get(HttpRequest request, const Tracked& owner, Callback onDone);
