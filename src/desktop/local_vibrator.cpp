@@ -64,6 +64,7 @@ AndroidValue LocalVibrator::CreateEffect(const std::string& method, const Androi
 }
 
 void LocalVibrator::Vibrate(const AndroidArguments& arguments) {
+    if (refusesAll) throw std::runtime_error("vibration is not allowed");
     const Vibration vibration = VibrationOf(arguments.at(0));
     onVibrate.Raise(vibration);
 

@@ -24,6 +24,9 @@ public:
     /// Off, it refuses effects as an old phone does, and takes only the legacy calls.
     bool supportsEffects = true;
 
+    /// On, it refuses every vibration, effect or legacy, as a phone that forbids the app to vibrate does.
+    bool refusesAll = false;
+
     Event<const Vibration&> onVibrate;
 
 private:

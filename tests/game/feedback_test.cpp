@@ -5,7 +5,7 @@
 #include "game/feedback/native_rate_us.h"
 #include "game/feedback/settings_manager.h"
 #include "game/feedback/sound_manager.h"
-#include "support/test_player.h"
+#include "support/veteran.h"
 
 #include <gmock/gmock.h>
 
@@ -51,6 +51,35 @@ TEST_F(Haptics, FallBackToTheLegacyCallsOnAnOldPhone) {
     haptics.Vibrate(70);
     EXPECT_THAT(felt, ElementsAre(Vibration{{0, 20}, {0, 60}}, Vibration{{0, 70}, {0, 160}},
                                   Vibration{{0, 50}, {}}, Vibration{{0, 70}, {}}));
+}
+
+TEST_F(Haptics, AreDroppedQuietlyWhenThePhoneRefusesThem) {
+    auto& settings = app.Add<SettingsManager>();
+    auto& vibrator = app->Shared<LocalVibrator>();
+    vibrator.refusesAll = true;
+    for (const bool hasEffects : {true, false}) {
+        vibrator.supportsEffects = hasEffects;
+        haptics.Pop();
+        haptics.Success();
+        haptics.Vibrate(70);
+        settings.Vibrate(70);
+    }
+    EXPECT_TRUE(felt.empty());
+    EXPECT_THAT(app.log.lines, testing::IsEmpty());
+}
+
+TEST(RefusedVibration, LeavesEveryButtonWhole) {
+    Veteran player({{"CurrentLevel", 12}, {"Coins", 1000}, {"Booster_Grenade", 0}});
+    player.EnterGame();
+    player.GetApp().Shared<LocalVibrator>().refusesAll = true;
+    const std::size_t linesBefore = player.log.lines.size();
+    player.Tap("UseBooster:Grenade"); // none left, so it offers one
+    player.TapWhenReady("buyWithCoinsButton", 1);
+    EXPECT_EQ(player.Game().totalCoins, 100);
+    EXPECT_EQ(player.Store().GetInt("Booster_Grenade"), 1);
+    EXPECT_TRUE(player.WaitUntil([&] { return player.CanTap("UseBooster:Grenade"); }, 2));
+    for (std::size_t i = linesBefore; i < player.log.lines.size(); ++i)
+        EXPECT_EQ(player.log.lines[i].level, Log::Level::Info) << player.log.lines[i].text;
 }
 
 TEST(SettingsPanel, SwitchesTakeEffectAndOutliveARestart) {

@@ -86,8 +86,14 @@ void HapticManager::PlayEffect(const char* factory, const AndroidArguments& effe
     try {
         const auto effects = GetApp().Service<AndroidBridge>().FindClass("android.os.VibrationEffect");
         _vibrator->Call("vibrate", {effects->Call(factory, effect)});
+        return;
     } catch (const std::exception&) {
-        _vibrator->Call("vibrate", legacy); // older phones have no effects
+        // Older phones have no effects; try the legacy call below.
+    }
+    try {
+        _vibrator->Call("vibrate", legacy);
+    } catch (const std::exception&) {
+        // A phone may refuse to vibrate at all. That must not cut short the button or shot that asked.
     }
 }
 

@@ -77,7 +77,12 @@ void SettingsManager::Vibrate() {
 }
 
 void SettingsManager::Vibrate(std::int64_t milliseconds) {
-    if (VibrationOn) VibratorOf(*CurrentActivity(GetApp()))->Call("vibrate", {milliseconds});
+    if (!VibrationOn) return;
+    try {
+        VibratorOf(*CurrentActivity(GetApp()))->Call("vibrate", {milliseconds});
+    } catch (const std::exception&) {
+        // No vibration service, or one that refuses: the button still does its work, and quietly.
+    }
 }
 
 void SettingsManager::Store(const char* key, bool isOn) {
