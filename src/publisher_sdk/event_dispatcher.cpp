@@ -53,6 +53,7 @@ void EventDispatcher::LogEvent(std::string eventName, Parameters parameters) {
         NBLog::Warn(app, fmt::format("Event queue is full ({} events) — dropped the oldest, '{}'.", MAX_QUEUE,
                                      queue[0].eventName));
         queue.Remove(0);
+        _headDropped = true;
     }
     Save();
 
@@ -79,8 +80,13 @@ Routine EventDispatcher::ProcessQueue() {
 Routine EventDispatcher::SendHead() {
     EventQueue& queue = Queue();
     isProcessing = true;
-    // The head is read afresh for each attempt: a full queue may drop it during the wait.
-    for (int attempt = 1; !TrySend(queue[0], attempt); ++attempt) co_await GameSeconds(attempt * RETRY_DELAY);
+    int attempt = 1;
+    while (!TrySend(queue[0], attempt)) {
+        _headDropped = false;
+        co_await GameSeconds(attempt * RETRY_DELAY);
+        // A full queue may drop the head during the wait. The event that takes its place has not failed yet.
+        attempt = _headDropped ? 1 : attempt + 1;
+    }
 
     const std::string name = queue[0].eventName;
     queue.Remove(0);

@@ -55,6 +55,7 @@ private:
 
     std::optional<EventQueue> _queue;
     bool isProcessing = false;
+    bool _headDropped = false; ///< The oldest event was dropped to make room.
 };
 
 } // namespace Vantor::Nimbrel::Sdk

@@ -89,6 +89,23 @@ TEST(Outboxes, FirebaseRetriesItsHeadEverMoreSlowlyAndKeepsTheOrder) {
                 ElementsAre(R"({"x":100.0,"event_type":"nb_analytics","session":1})"));
 }
 
+TEST(Outboxes, FirebaseCountsAttemptsAfreshWhenAFullQueueDropsItsHead) {
+    MeasuredApp app;
+    app.Relaunch();
+    app.Switch(Service::Firebase, ServiceMode::Fail);
+    auto& outbox = EventDispatcher::CreateAndStart(*app);
+    outbox.LogEvent("doomed", {});
+    app.Run(7); // Attempts at 0, 1, 3 and 6 s; the next is due at 10.
+    {
+        const Prefs::Batch oneWrite(app->prefs);
+        for (std::size_t i = 1; i <= EventDispatcher::MAX_QUEUE; ++i)
+            outbox.LogEvent(fmt::format("e{}", i), {});
+    }
+    app.Run(3.5);
+    EXPECT_TRUE(app.log.Contains("Firebase LogEvent('e1') failed (attempt 1), retrying in 1s"));
+    EXPECT_EQ(app.log.Count("Firebase LogEvent('doomed') failed"), 4);
+}
+
 TEST(Outboxes, DeliverEachEventOnceAndInOrderAfterAnyOutageAndAKill) {
     for (const Service service : {Service::Network, Service::Firebase, Service::Meta, Service::AppMetrica,
                                   Service::AppsFlyer, Service::Remote}) {
