@@ -119,10 +119,17 @@ bool DailyRewardManager::ClaimLane(int day, bool premium) {
     for (const RewardEntry& reward : premium ? entry->premiumRewards : entry->freeRewards) {
         try {
             GrantReward(reward);
-            OnSingleRewardGranted.Raise(reward, premium);
         } catch (const std::exception& error) {
             Log::Warning("DailyRewardManager: skipped {} of day {}: {}.", reward.GetDisplayLabel(), day,
                          error.what());
+            continue;
+        }
+        // The reward is paid by now, so a listener's fault must neither stop the claim nor call it skipped.
+        try {
+            OnSingleRewardGranted.Raise(reward, premium);
+        } catch (const std::exception& error) {
+            Log::Error("DailyRewardManager: a listener failed after {} of day {} was granted: {}.",
+                       reward.GetDisplayLabel(), day, error.what());
         }
     }
     OnRewardClaimed.Raise(day, premium);

@@ -103,12 +103,20 @@ TEST_F(Calendar, CountsADayOnceItsOpenLanesAreClaimed) {
 
 TEST_F(Calendar, SkipsWhatCannotBeGrantedAndFinishesTheClaim) {
     std::vector<std::string> granted;
-    manager->OnSingleRewardGranted.Listen(
-        *app, [&](const RewardEntry& reward, bool) { granted.push_back(reward.GetDisplayLabel()); });
+    int claimed = 0;
+    // A listener that fails must not make a paid reward look skipped.
+    manager->OnSingleRewardGranted.Listen(*app, [&](const RewardEntry& reward, bool) {
+        granted.push_back(reward.GetDisplayLabel());
+        throw std::runtime_error("the effect has no canvas");
+    });
+    manager->OnRewardClaimed.Listen(*app, [&](int, bool) { ++claimed; });
     app->clock.MoveWallClock(48h);
     EXPECT_TRUE(manager->TryClaimFree(2));
     EXPECT_THAT(granted, ElementsAre("10 min Unlimited Lives"));
+    EXPECT_EQ(GameManager::GetUnlimitedHeartsRemaining(*app), 10min);
+    EXPECT_EQ(claimed, 1);
     EXPECT_EQ(app.log.Count("DailyRewardManager: skipped"), 2);
+    EXPECT_FALSE(app.log.Contains("skipped 10 min Unlimited Lives"));
 
     EXPECT_FALSE(manager->TryClaimFree(3));
     EXPECT_TRUE(app.log.Contains("no config found for day 3."));
