@@ -1,5 +1,6 @@
 #include "core/json.h"
 
+#include "core/numbers.h"
 #include "core/strings.h"
 
 #include <fmt/core.h>
@@ -137,6 +138,8 @@ std::string Json::DumpIndented() const {
 std::optional<bool> Json::AsBool() const {
     return Alternative<bool>(_value);
 }
+
+Json::Json(float value) : _value(ShortestDouble(value)) {}
 
 std::optional<int> Json::AsInt() const {
     const auto value = AsInt64();

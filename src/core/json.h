@@ -27,6 +27,8 @@ public:
     Json(bool value) : _value(value) {}
     Json(std::integral auto value) : _value(static_cast<std::int64_t>(value)) {}
     Json(double value) : _value(value) {}
+    /// Kept as the double of its shortest text, so every service reads 12.3f as 12.3.
+    Json(float value);
     Json(std::string value) : _value(std::move(value)) {}
     Json(std::string_view value) : _value(std::string(value)) {}
     Json(const char* value) : _value(std::string(value)) {}

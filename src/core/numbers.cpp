@@ -2,6 +2,8 @@
 
 #include "core/strings.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <cmath>
 
@@ -32,6 +34,13 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
 std::optional<double> ParseDouble(std::string_view text) {
     const auto value = Parse<double>(text);
     return value && std::isfinite(*value) ? value : std::nullopt;
+}
+
+double ShortestDouble(float value) {
+    if (!std::isfinite(value)) return value;
+    const std::string text = fmt::format("{}", value);
+    const auto shortest = Parse<double>(text);
+    return shortest && static_cast<float>(*shortest) == value ? *shortest : value;
 }
 
 std::optional<bool> ParseBool(std::string_view text) {

@@ -26,6 +26,10 @@ int RoundToInt(double value);
 std::optional<std::int64_t> ParseInteger(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 
+/// The double that the float's shortest round-trip text stands for, so that 12.3f goes on as 12.3 and not
+/// as 12.300000190734863. Cast back to float, it gives the same float.
+double ShortestDouble(float value);
+
 /// "true" or "false" in any case.
 std::optional<bool> ParseBool(std::string_view text);
 

@@ -46,6 +46,23 @@ TEST(Json, ReadsTheLastOfARepeatedKeyButWritesEach) {
     EXPECT_EQ(Json(Json::Map{{"a", 1}, {"a", 2}}).Dump(), R"({"a":1,"a":2})");
 }
 
+TEST(Json, WritesAFloatAsItsShortestText) {
+    const struct {
+        float value;
+        const char* dumped;
+    } cases[] = {{12.3f, "12.3"},
+                 {0.1f, "0.1"},
+                 {-2.5f, "-2.5"},
+                 {16777217.0f, "16777216.0"},
+                 {std::numeric_limits<float>::max(), "3.4028235e+38"},
+                 {std::numeric_limits<float>::denorm_min(), "1e-45"},
+                 {std::numeric_limits<float>::infinity(), "null"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Json(c.value).Dump(), c.dumped);
+        EXPECT_EQ(static_cast<float>(ShortestDouble(c.value)), c.value) << c.dumped;
+    }
+}
+
 TEST(Numbers, ParseWholeTextsInRange) {
     EXPECT_EQ(ParseInteger(" +12 "), 12);
     for (const char* text : {"", "12x", "+-1", "1.5", "9223372036854775808"})

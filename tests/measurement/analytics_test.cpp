@@ -12,28 +12,30 @@ using testing::IsEmpty;
 TEST(Analytics, GivesEachServiceAnEventInItsOwnForm) {
     MeasuredApp app;
     app.Relaunch();
-    app.Analytics().TrackEvent("shot",
-                               Json::Map{{"a", 5}, {"b", 2.5}, {"c", true}, {"d", nullptr}, {"session", 9}});
+    app.Analytics().TrackEvent(
+        "shot", Json::Map{{"a", 5}, {"b", 2.5}, {"c", true}, {"d", nullptr}, {"session", 9}, {"f", 12.3f}});
     app.Analytics().TrackAdEvent(QV::AdFormat::Banner2, "home", "Not_Available");
     app.Run(1);
 
     const Journal firebase = app.Received("firebase");
-    EXPECT_THAT(firebase.All("shot"),
-                ElementsAre(R"({"a":5,"b":2.5,"c":"True","event_type":"nb_analytics","session":1})"));
+    EXPECT_THAT(
+        firebase.All("shot"),
+        ElementsAre(R"({"a":5,"b":2.5,"c":"True","f":12.3,"event_type":"nb_analytics","session":1})"));
     EXPECT_THAT(
         firebase.All("ads_fill"),
         ElementsAre(R"({"format":"banner","placement":"home","result":"NotAvailable","connection":"True",)"
                     R"("event_type":"nb_analytics","session":1})"));
     for (const char* service : {"meta", "appmetrica"}) {
         const Journal journal = app.Received(service);
-        EXPECT_THAT(journal.All("shot"), ElementsAre(R"({"a":5,"b":2.5,"c":true,"d":null,"session":9})"));
+        EXPECT_THAT(journal.All("shot"),
+                    ElementsAre(R"({"a":5,"b":2.5,"c":true,"d":null,"session":9,"f":12.3})"));
         EXPECT_THAT(
             journal.All("ads_fill"),
             ElementsAre(
                 R"({"placement":"home","format":"banner2","result":"Not_Available","connection":true})"));
     }
     EXPECT_THAT(app.Received("appsflyer").All("shot"),
-                ElementsAre(R"({"a":"5","b":"2.5","c":"True","session":"9"})"));
+                ElementsAre(R"({"a":"5","b":"2.5","c":"True","session":"9","f":"12.3"})"));
 }
 
 TEST(Analytics, ReportsStepsAndLevelsOncePerInstall) {
