@@ -54,13 +54,14 @@ TEST(Boosters, EachIsBoughtUsedAndCountedAcrossRestarts) {
     }
 }
 
-TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOut) {
+TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOutUntilUsed) {
     for (const auto& booster : BoosterCatalogue()) {
         if (booster.typeOfBooster == AdditionalBalls) continue;
         SCOPED_TRACE(booster.BoosterName);
         const auto kind = booster.typeOfBooster;
         const std::string pointer = fmt::format("tutorialObjects:{}", NameOf(kind));
-        Veteran player({{"CurrentLevel", booster.unlockLevel - 1}, {KeyOf(kind) + "_firstUnlock", 0}});
+        Veteran player(
+            {{"CurrentLevel", booster.unlockLevel - 1}, {KeyOf(kind) + "_firstUnlock", 0}, {"Coins", 1000}});
         player.EnterGame();
         EXPECT_FALSE(player.CanTap(ButtonOf(kind)));
 
@@ -68,9 +69,19 @@ TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOut) {
         ASSERT_TRUE(player.WaitUntil([&] { return player.TextOf("itemNameText") == booster.BoosterName; }));
         player.TapWhenReady("NewItemResumeGame");
         EXPECT_TRUE(player.IsVisible(pointer));
+
+        // The out-of-balls panel takes the play screen away for a while; the pointer comes back with it.
+        player.SpendLastBall();
+        player.TapWhenReady("BuyBalls");
+        EXPECT_TRUE(player.IsVisible(pointer));
+
         player.TapWhenReady(ButtonOf(kind));
         EXPECT_FALSE(player.IsVisible(pointer));
         EXPECT_EQ(player.IsVisible("handGuide"), booster.isHandGuide);
+        player.GoHome();
+        player.Tap("Play");
+        EXPECT_EQ(player.IsVisible("handGuide"), booster.isHandGuide);
+        EXPECT_FALSE(player.IsVisible(pointer));
         player.Miss();
         EXPECT_FALSE(player.IsVisible("handGuide"));
 
@@ -78,6 +89,25 @@ TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOut) {
         player.Tap("Play");
         EXPECT_EQ(player.Game().gameState, GameState::Gameplay);
     }
+}
+
+TEST(Boosters, AnUnusedPointerMakesWayForTheNextNewBooster) {
+    const auto pointer = [](BoostersHandler::BoosterType kind) {
+        return fmt::format("tutorialObjects:{}", NameOf(kind));
+    };
+    Veteran player({{"CurrentLevel", 3},
+                    {KeyOf(DoubleBalls) + "_firstUnlock", 0},
+                    {KeyOf(TripleRockets) + "_firstUnlock", 0}});
+    player.EnterGame();
+    player.TapWhenReady("NewItemResumeGame");
+    EXPECT_TRUE(player.IsVisible(pointer(DoubleBalls)));
+
+    player.ToppleEverything();
+    ASSERT_TRUE(player.WaitUntil(
+        [&] { return player.Game().currentLevel == 4 && player.CanTap("NewItemResumeGame"); }));
+    player.Tap("NewItemResumeGame");
+    EXPECT_TRUE(player.IsVisible(pointer(TripleRockets)));
+    EXPECT_FALSE(player.IsVisible(pointer(DoubleBalls)));
 }
 
 TEST(Boosters, WithNoneLeftEveryWayOutOfThePanelBringsTheBarBack) {

@@ -105,6 +105,8 @@ void BoostersHandler::RefreshBoosterUI(bool isPlay) {
 
         booster.SetFirstUnlock(GetApp());
         if (booster.typeOfBooster != BoosterType::AdditionalBalls) game.ShowUnlockItem(booster);
+        // A pointer stays until its booster is used, so one that is left unused makes way for the new one.
+        if (activeTutorialBooster) HideAll(activeTutorialBooster->tutorialObjects);
         activeTutorialBooster = &booster;
     }
 }

@@ -47,7 +47,7 @@ void AddButton(BoostersHandler& inventory, Booster& booster, const Widget& bar, 
 }
 
 void AddTutorial(Booster& booster, const Widget& holder, float x) {
-    const Widget hint = AddHint(holder, fmt::format("tutorialObjects:{}", NameOf(booster.typeOfBooster)));
+    const Widget hint = AddPointer(holder, fmt::format("tutorialObjects:{}", NameOf(booster.typeOfBooster)));
     AddAdvice(hint, "Advice", booster.BoosterInfo, At(Anchor::Bottom, {0, BarY + 390}, {960, 140}));
     AddHand(hint, Anchor::Bottom, {x, BarY + 80}, 180);
     booster.tutorialObjects.emplace_back(hint.GetObject());

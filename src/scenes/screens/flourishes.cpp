@@ -67,4 +67,10 @@ Widget AddHint(const Widget& parent, std::string name, std::optional<float> seco
     return hint;
 }
 
+Widget AddPointer(const Widget& parent, std::string name) {
+    const Widget pointer = parent.Box(std::move(name));
+    pointer.GetObject().Hide();
+    return pointer;
+}
+
 } // namespace Vantor

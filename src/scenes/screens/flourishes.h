@@ -22,4 +22,8 @@ Text& AddAdvice(const Widget& parent, std::string textName, std::string words, c
 /// A hidden holder for advice of the moment. Once shown it lasts until its screen goes, or for `seconds`.
 Widget AddHint(const Widget& parent, std::string name, std::optional<float> seconds = {});
 
+/// A hidden holder for a pointer that the game itself takes away. Whatever hides its screen meanwhile hides
+/// it only for the while, so it is back with the screen.
+Widget AddPointer(const Widget& parent, std::string name);
+
 } // namespace Vantor

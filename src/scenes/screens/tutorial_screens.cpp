@@ -79,7 +79,7 @@ void BuildTutorials(const ScreenKit& kit, const Widget& playScreen) {
     AddButton(count, "completeCall", [&count] { count.completeCall(); });
     AddHand(Widget(count.GetObject()), Anchor::Top, {60, -215}, 50);
 
-    const Widget guide = AddHint(playScreen, "handGuide");
+    const Widget guide = AddPointer(playScreen, "handGuide");
     AddHandOnCubes(kit, guide);
     kit.inventory.handGuide = guide.GetObject();
 }
