@@ -63,6 +63,14 @@ public:
     void UseBooster(int kind);
     void UseBurstFireBooster() { UseBooster(static_cast<int>(BoosterType::BurstFire)); }
 
+    /// One kind's part of `UseBooster`, without its click or the bar sliding out: takes one and arms it,
+    /// or offers more when none is left. An armed one is left as it is.
+    void DoubleBalls() { ArmShot(doubleBallsBooster, "booster doubleballs"); }
+    void TripleRockets();
+    void ActivateGrenade() { ArmShot(grenadeBooster, "grenade booster"); }
+    void ActivateBurstFire() { ArmShot(burstFireBooster, "burst fire booster"); }
+    void ActivateAdditionalBalls();
+
     /// For the shot: true when that booster was armed, which disarms it.
     bool UseGrenade() { return FireArmed(grenadeBooster); }
     bool UseDoubleBalls() { return FireArmed(doubleBallsBooster); }
@@ -101,12 +109,6 @@ private:
     void OnCreate() override { Register(); }
     void OnFirstFrame() override;
     GameManager& Game() const;
-
-    void DoubleBalls() { ArmShot(doubleBallsBooster, "booster doubleballs"); }
-    void ActivateGrenade() { ArmShot(grenadeBooster, "grenade booster"); }
-    void ActivateBurstFire() { ArmShot(burstFireBooster, "burst fire booster"); }
-    void TripleRockets();
-    void ActivateAdditionalBalls();
 
     /// Arms an idle booster, or offers more when none is left.
     bool Take(BoosterData* booster, std::string_view logName);
