@@ -5,7 +5,9 @@ namespace Vantor {
 namespace {
 
 class FliesRewardWhenShown final : public Component {
-    void OnShow() override { UIRewardEffect::Instance(GetApp())->SpawnUI(); }
+    void OnShow() override {
+        if (auto* flight = UIRewardEffect::Instance(GetApp())) flight->SpawnUI();
+    }
 };
 
 /// Shades the top and bottom of the world a little, so that the bars stand out from it.
