@@ -142,21 +142,68 @@ TEST(Boosters, GrantsStopAtTheMaximumAndAnArmedOneEndsWithItsLevel) {
 }
 
 TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
-    Veteran player({{"CurrentLevel", AllUnlocked}});
+    Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
     player.EnterGame();
-    player.Tap(ButtonOf(AdditionalBalls));
-    player.TapWhenReady(ButtonOf(AdditionalBalls));
-    EXPECT_TRUE(BarComesBack(player));
-
-    player.GoHome();
     player.Tap("InitializeBoosterPanel");
+    player.TapWhenReady(ButtonOf(AdditionalBalls));
     player.TapWhenReady(ButtonOf(AdditionalBalls));
     player.Tap("Play");
     EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
     player.Wait(1.1);
     EXPECT_EQ(player.TextOf("ballText"), "25");
     EXPECT_TRUE(player.IsVisible("plusFiveHandGuide"));
+
+    player.TapWhenReady(ButtonOf(AdditionalBalls));
+    EXPECT_TRUE(BarComesBack(player));
+    EXPECT_EQ(player.TextOf("ballText"), "25");
     EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
+}
+
+TEST(Boosters, FiveMoreBallsThatHaveNotLandedEndWithTheirLevel) {
+    const auto playAgain = [](Veteran& player) {
+        player.GoHome();
+        player.Tap("Play");
+    };
+    const struct {
+        const char* ending;
+        bool isTakenInMenu;
+        std::function<void(Veteran&)> endLevel;
+    } cases[] = {
+        {"home within a second of opening", true, playAgain},
+        {"home", false, playAgain},
+        {"give up", false,
+         [](Veteran& player) {
+             player.SpendLastBall();
+             player.TapWhenReady("LevelFailed");
+             ASSERT_TRUE(player.WaitUntil([&] { return player.log.Contains("Restart Game"); }));
+         }},
+        {"win", false,
+         [](Veteran& player) {
+             player.ToppleEverything();
+             ASSERT_TRUE(player.WaitUntil([&] {
+                 return player.Game().currentLevel == AllUnlocked + 1 && player.CanTap("Open:QuitPanel");
+             }));
+         }},
+    };
+    for (const auto& [ending, isTakenInMenu, endLevel] : cases) {
+        SCOPED_TRACE(ending);
+        Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
+        player.EnterGame();
+        if (isTakenInMenu) {
+            player.Tap("InitializeBoosterPanel");
+            player.TapWhenReady(ButtonOf(AdditionalBalls));
+            player.Tap("Play");
+        } else {
+            player.Tap("Play");
+            player.TapWhenReady(ButtonOf(AdditionalBalls));
+        }
+        endLevel(player);
+
+        player.Wait(1.5);
+        EXPECT_EQ(player.Game().totalBalls, 20);
+        EXPECT_FALSE(player.IsVisible("plusFiveBallAnim"));
+        EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
+    }
 }
 
 TEST(Boosters, TheLevelPanelShowsSlotsThatAreGiftedOnce) {

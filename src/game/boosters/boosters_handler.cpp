@@ -71,7 +71,7 @@ void BoostersHandler::TripleRockets() {
 }
 
 bool BoostersHandler::AreAdditionalBallsArmed() const {
-    // Going home disarms the record, but the five balls are still to come.
+    // Taken in the menu, the five balls wait for the level to open.
     return Game().isAddFiveBalls || (additionalBallsBooster && additionalBallsBooster->isActive);
 }
 
@@ -93,6 +93,8 @@ bool BoostersHandler::FireArmed(BoosterData* booster) {
 
 void BoostersHandler::ResetPerLevelBoosters() {
     for (BoosterData& booster : boosterData) booster.isActive = false;
+    // Five balls taken during the level go with it, like any booster that was never fired.
+    Game().isAddFiveBalls = false;
 }
 
 void BoostersHandler::RefreshBoosterUI(bool isPlay) {

@@ -37,7 +37,7 @@ void GameManager::SpawnLevel() {
 
     if (std::exchange(isAddFiveBalls, false)) {
         plusFiveBallAnim->Show();
-        After(1, [this] { HideFiveBallAnim(); });
+        _fiveBallsCall = After(1, [this] { HideFiveBallAnim(); });
     }
 }
 
@@ -62,6 +62,9 @@ bool GameManager::EndAttempt() {
 
     isShootBall = false;
     _outOfBallsCall.Stop();
+    // Five balls still on their way belong to this attempt, and the next one starts with its own.
+    _fiveBallsCall.Stop();
+    plusFiveBallAnim->Hide();
     return true;
 }
 

@@ -72,7 +72,7 @@ public:
 
     int totalBalls = BallsPerAttempt;
     int ballPrice = 900;
-    bool isAddFiveBalls = false; ///< The next level to open gets five more balls.
+    bool isAddFiveBalls = false; ///< The next level to open gets five more balls, unless one ends first.
     Handle<Text> ballText;
     Handle<Object> purchaseBallPanel, plusFiveBallAnim, plusFiveHandGuide;
 
@@ -272,7 +272,7 @@ private:
     bool _levelFailLogged = false;
     bool _isRewardOwed = false;
     bool _isWinAdDone = false;
-    RoutineHandle _outOfBallsCall, _heartRoutine;
+    RoutineHandle _outOfBallsCall, _fiveBallsCall, _heartRoutine;
 };
 
 } // namespace Vantor
