@@ -108,6 +108,7 @@ Routine DestroySelfThenFail(Runner& runner, bool destroys, Journal& journal) {
 
 TEST(Routines, MayDestroyTheirOwnerOrThrowWithoutHarmingTheFrame) {
     TestApp app;
+    app.log.ExpectException("Runner: out of cubes");
     app->clock.timeScale = 0;
     Journal journal;
     for (const bool destroys : {true, false}) {

@@ -2,6 +2,8 @@
 
 #include "core/numbers.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 namespace Vantor {
@@ -15,6 +17,25 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code ignored;
     std::filesystem::remove_all(_path, ignored);
+}
+
+TestLog::~TestLog() {
+    std::vector<bool> seen(_expected.size());
+    for (const Line& line : lines) {
+        if (!line.text.starts_with("Exception in ")) continue;
+        const auto expected = std::ranges::find_if(
+            _expected, [&](const std::string& part) { return line.text.find(part) != std::string::npos; });
+        if (expected == _expected.end())
+            ADD_FAILURE() << line.text;
+        else
+            seen[static_cast<std::size_t>(expected - _expected.begin())] = true;
+    }
+    for (std::size_t i = 0; i < _expected.size(); ++i)
+        if (!seen[i]) ADD_FAILURE() << "no callback threw the expected \"" << _expected[i] << '"';
+}
+
+void TestLog::ExpectException(std::string part) {
+    _expected.push_back(std::move(part));
 }
 
 GameOptions TestOptions(const std::filesystem::path& dataDir) {

@@ -19,6 +19,20 @@ private:
     std::filesystem::path _path;
 };
 
+/// The log of a test's game. Each exception that left a callback fails the test when the log closes, unless
+/// the test has declared it with `ExpectException`.
+class TestLog : public Log::Capture {
+public:
+    TestLog() = default;
+    ~TestLog();
+
+    /// Some callback is meant to throw, with `part` in its message. The test fails if none does.
+    void ExpectException(std::string part);
+
+private:
+    std::vector<std::string> _expected;
+};
+
 /// The shipped settings, a fixed seed, and a simulated clock that starts at 2027-01-10 15:00 UTC.
 GameOptions TestOptions(const std::filesystem::path& dataDir);
 
@@ -47,7 +61,7 @@ public:
         return *component;
     }
 
-    Log::Capture log;
+    TestLog log;
     TempDir folder;
     GameOptions options = TestOptions(folder.Path());
 

@@ -2,8 +2,6 @@
 
 #include "scenes/scenes.h"
 
-#include <gtest/gtest.h>
-
 namespace Vantor {
 namespace {
 
@@ -16,11 +14,6 @@ GameOptions Configured(GameOptions options, const std::function<void(GameOptions
 
 TestPlayer::TestPlayer(const std::function<void(GameOptions&)>& configure)
     : Player(Configured(TestOptions(folder.Path()), configure)) {}
-
-TestPlayer::~TestPlayer() {
-    for (const Log::Capture::Line& line : log.lines)
-        if (line.text.starts_with("Exception in ")) ADD_FAILURE() << line.text;
-}
 
 void TestPlayer::EnterGame() {
     if (!WaitUntil([this] { return GetApp().scene.Name() == GameSceneName; }))

@@ -5,9 +5,10 @@
 
 namespace Vantor {
 
-/// What a `TestPlayer` needs before its game starts.
+/// What a `TestPlayer` needs before its game starts, and outlives its game, so that an exception in its last
+/// frames is caught too.
 struct TestSurroundings {
-    Log::Capture log;
+    TestLog log;
     TempDir folder;
 };
 
@@ -15,9 +16,6 @@ struct TestSurroundings {
 class TestPlayer : public TestSurroundings, public Playtest::Player {
 public:
     explicit TestPlayer(const std::function<void(GameOptions&)>& configure = {});
-
-    /// Fails the test if any callback threw.
-    ~TestPlayer();
 
     /// Sits through the loading screen and the first frames of the game.
     void EnterGame();
