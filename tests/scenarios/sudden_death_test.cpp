@@ -1,6 +1,8 @@
 // A child process plays and is killed for real. Play is repeatable, so the same round is first rehearsed on a
 // copy of the data folder: that tells what had been earned, and what each service had accepted, at any frame.
 
+#include "core/numbers.h"
+#include "core/strings.h"
 #include "measurement/qv_analytics.h"
 #include "support/journal.h"
 #include "support/outboxes.h"
@@ -20,22 +22,110 @@ namespace {
 
 namespace fs = std::filesystem;
 using Stopwatch = std::chrono::steady_clock;
-using Progress = std::map<std::string, std::string>;
 
 constexpr std::size_t MomentsInRound = 2400;
 constexpr const char* ProbeKey = "ProbesSent";
 constexpr std::string_view ProbePrefix = "probe_";
 
-/// Each reward beside its mark, and each purchase beside its price.
+/// Every stored key of the player's progress and money: each reward beside its mark, each purchase beside its
+/// price, each payment beside the record that stops it being paid twice.
+constexpr std::array ProgressKeys{
+    "CurrentLevel",
+    "isTutorial",
+    "Coins",
+    "Hearts",
+    "HeartTimer",
+    "UnlimitedHeartsUntil",
+    "Booster_DoubleBalls",
+    "Booster_DoubleBalls_firstUnlock",
+    "Booster_TripleRockets",
+    "Booster_TripleRockets_firstUnlock",
+    "Booster_Grenade",
+    "Booster_Grenade_firstUnlock",
+    "Booster_BurstFire",
+    "Booster_BurstFire_firstUnlock",
+    "Booster_AdditionalBalls",
+    "Booster_AdditionalBalls_firstUnlock",
+    "DailyReward_AnchorUtcTicks",
+    "DailyReward_FreeClaimedDays",
+    "DailyReward_PremiumClaimedDays",
+    "DailyReward_CompletedDays",
+    "DailyReward_CompletedCountedDays",
+    "DailyReward_PremiumPurchased",
+    "Notif_PendingReward",
+    "Notif_LastRewardDay",
+    "Notif_ClaimedFireTicks",
+};
+
+using Stored = std::map<std::string, std::string>;
+using Entries = std::map<std::string, int>;
+
+std::optional<Entries> EventsIn(std::string_view outbox) {
+    Entries entries;
+    const auto parsed = Json::Parse(outbox);
+    if (!parsed) return outbox.empty() ? std::optional(entries) : std::nullopt;
+    for (const Json& event : (*parsed)["events"].Items()) ++entries[event.Dump()];
+    return entries;
+}
+
+std::optional<Entries> InstantsIn(std::string_view ledger) {
+    Entries entries;
+    for (const std::string_view entry : Split(ledger, ';')) {
+        if (entry.empty()) continue;
+        const std::string_view instant = entry.substr(0, entry.find('='));
+        if (instant.size() == entry.size() || !ParseInteger(instant)) return std::nullopt;
+        ++entries[std::string(instant)];
+    }
+    return entries;
+}
+
+/// A stored record that changes an entry at a time, each change saved by itself, and how often each entry
+/// appears in it; nothing when it cannot be read.
+struct Record {
+    const char* key;
+    std::optional<Entries> (*entries)(std::string_view text);
+};
+
+/// The events that the services have yet to accept, and the instants of the rewards that booked reminders
+/// carry.
+constexpr std::array<Record, 3> Records{
+    {{"QV_NonFirebaseQ", EventsIn}, {"NBSdk_FbQ", EventsIn}, {"Notif_RewardLedger", InstantsIn}}};
+
+std::string TextOf(const Prefs& prefs, const char* key) {
+    return prefs.GetString(key, std::to_string(prefs.GetInt(key)));
+}
+
+struct Progress {
+    Stored earned, records;
+};
+
 Progress ProgressIn(const Prefs& prefs) {
     Progress progress;
-    for (const char* key :
-         {"CurrentLevel", "Coins", "Hearts", "UnlimitedHeartsUntil", "Booster_DoubleBalls",
-          "Booster_TripleRockets", "Booster_Grenade", "Booster_BurstFire", "Booster_AdditionalBalls",
-          "DailyReward_FreeClaimedDays", "DailyReward_PremiumClaimedDays", "Notif_ClaimedFireTicks",
-          "Notif_LastRewardDay"})
-        if (prefs.Has(key)) progress[key] = prefs.GetString(key, std::to_string(prefs.GetInt(key)));
+    for (const char* key : ProgressKeys)
+        if (prefs.Has(key)) progress.earned[key] = TextOf(prefs, key);
+    for (const Record& record : Records)
+        if (prefs.Has(record.key)) progress.records[record.key] = TextOf(prefs, record.key);
     return progress;
+}
+
+/// A record may change many times in a frame, so after a kill it can hold entries that came and went within
+/// the frame. It must still be readable, and hold every entry that it held both before and after the frame.
+std::string RecordFault(const Stored& saved, const Stored& before, const Stored& after) {
+    for (const Record& record : Records) {
+        const auto read = [&record](const Stored& stored) {
+            const auto found = stored.find(record.key);
+            return record.entries(found == stored.end() ? "" : found->second);
+        };
+        const auto kept = read(saved), earlier = read(before), later = read(after);
+        if (!kept) return fmt::format("{} is unreadable: {}", record.key, saved.at(record.key));
+        for (const auto& [entry, count] : *earlier) {
+            const auto inLater = later->find(entry), inKept = kept->find(entry);
+            const int stood = inLater == later->end() ? 0 : std::min(count, inLater->second);
+            if ((inKept == kept->end() ? 0 : inKept->second) < stood)
+                return fmt::format("{} lost {}", record.key, entry);
+        }
+    }
+    return "";
 }
 
 fs::path JournalFile(const fs::path& folder, const std::string& service) {
@@ -109,7 +199,7 @@ std::vector<Moment> Rehearse(GameOptions options, const Progress& atStart) {
 std::size_t ChooseMoment(const std::vector<Moment>& moments, Random& dice) {
     std::vector<std::size_t> earning, sending;
     for (std::size_t i = 0; i + 1 < moments.size(); ++i) {
-        if (moments[i].progress != moments[i + 1].progress) earning.push_back(i);
+        if (moments[i].progress.earned != moments[i + 1].progress.earned) earning.push_back(i);
         if (moments[i].journalBytes != moments[i + 1].journalBytes) sending.push_back(i);
     }
     const float lot = dice.Value();
@@ -204,7 +294,7 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         ASSERT_TRUE(last) << "the child died by itself";
         const Moment& before = moments.at(*last);
         const Moment& after = moments[std::min(*last + 1, moments.size() - 1)];
-        killsWhileEarning += before.progress != after.progress;
+        killsWhileEarning += before.progress.earned != after.progress.earned;
 
         // Read from a copy, so that it is the next launch that recovers the store as the kill left it.
         const TempDir copy;
@@ -212,7 +302,8 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         const Log::Capture log;
         saved = ProgressIn(Prefs(copy.Path()));
         ASSERT_FALSE(log.Contains("[Prefs]")) << log.lines.front().text;
-        ASSERT_THAT(saved, testing::AnyOf(before.progress, after.progress));
+        ASSERT_THAT(saved.earned, testing::AnyOf(before.progress.earned, after.progress.earned));
+        ASSERT_EQ(RecordFault(saved.records, before.progress.records, after.progress.records), "");
         for (const char* service : OutboxServices)
             ASSERT_NO_FATAL_FAILURE(
                 receipts[service].Collect(folder.Path(), service, before.journalBytes.at(service)));
@@ -230,6 +321,7 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         EXPECT_EQ(receipts[service].highest, prefs.GetInt(ProbeKey)) << service;
         repeats += receipts[service].repeats;
     }
+    EXPECT_GT(killsWhileEarning, 0) << "no kill fell in a frame that changed progress";
     fmt::print(
         "{} kills, {} in a frame that changed progress; {} events, {} deliveries repeated after a kill\n",
         kills, killsWhileEarning, prefs.GetInt(ProbeKey), repeats);
