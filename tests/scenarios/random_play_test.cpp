@@ -30,6 +30,24 @@ TEST_P(RandomPlay, AgreesWithTheLedgerAndAlwaysLeadsBackToALevel) {
     }
     random.ReachLevel();
     fmt::print("{:.0f} s of play in {} steps: {}\n", random.GameSeconds(), steps, random.Books().Entries());
+
+    // A player stuck in a corner agrees with the ledger too, so each must have been through all of these.
+    const struct {
+        const char* deed;
+        std::vector<std::string> entries;
+    } deeds[] = {
+        {"won", {"wins"}},
+        {"lost", {"levels lost"}},
+        {"bought", {"balls bought", "refills bought", "boosters bought"}},
+        {"claimed", {"days claimed", "reminders paid"}},
+    };
+    const auto& entries = random.Books().Entries();
+    for (const auto& [deed, kinds] : deeds) {
+        int count = 0;
+        for (const std::string& kind : kinds)
+            if (const auto found = entries.find(kind); found != entries.end()) count += found->second;
+        EXPECT_GT(count, 0) << "the player never " << deed;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, RandomPlay, Soak::Seeds(2));

@@ -160,6 +160,7 @@ void Ledger::BookRefills(int heartsInGame) {
 void Ledger::LoseHeart() {
     if (_outcome != Outcome::Undecided) return;
     _outcome = Outcome::Lost;
+    ++_entries["levels lost"];
     if (Now() < _unlimitedUntil) return;
 
     int& hearts = _holdings.at("Heart");
