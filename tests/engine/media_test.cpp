@@ -1,5 +1,6 @@
 #include "engine/media/image_decoder.h"
 #include "engine/media/video_player.h"
+#include "support/clip_maker.h"
 #include "support/example_campaign.h"
 #include "support/test_app.h"
 
@@ -104,6 +105,14 @@ TEST_F(VideoPlayerTest, ABadFileIsOneError) {
         Play(app.folder.Path() / "bad.mp4");
         app.Run(1);
         EXPECT_EQ(std::exchange(errors, 0), 1) << bytes.size();
+    }
+
+    // Matroska carries any codec, but only those of mp4 and webm files are decoded.
+    for (const char* encoder : {"ffv1", "mpeg2video", "png"}) {
+        MakeClip(app.folder.Path() / "other.webm", {.container = "matroska", .videoEncoder = encoder});
+        Play(app.folder.Path() / "other.webm");
+        app.Run(1);
+        EXPECT_EQ(std::exchange(errors, 0), 1) << encoder;
     }
 
     WriteFile(app.folder.Path() / "half.mp4", video.substr(0, video.size() / 2));

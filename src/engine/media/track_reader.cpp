@@ -2,10 +2,37 @@
 
 #include "engine/media/image_decoder.h"
 
+#include <algorithm>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 
 namespace Vantor {
+namespace {
+
+// What mp4 and webm creatives carry. Every other decoder is more code that a file could reach.
+constexpr AVCodecID AllowedCodecs[] = {AV_CODEC_ID_H264, AV_CODEC_ID_HEVC, AV_CODEC_ID_VP8,
+                                       AV_CODEC_ID_VP9,  AV_CODEC_ID_AV1,  AV_CODEC_ID_AAC,
+                                       AV_CODEC_ID_MP3,  AV_CODEC_ID_OPUS, AV_CODEC_ID_VORBIS};
+
+bool IsAllowed(AVCodecID codec) {
+    return std::ranges::find(AllowedCodecs, codec) != std::end(AllowedCodecs);
+}
+
+/// The names of every decoder of the allowed codecs, as FFmpeg's whitelists take them.
+const std::string& AllowedDecoders() {
+    static const std::string names = [] {
+        std::string list;
+        void* at = nullptr;
+        while (const AVCodec* codec = av_codec_iterate(&at))
+            if (av_codec_is_decoder(codec) && IsAllowed(codec->id))
+                list += (list.empty() ? "" : ",") + std::string(codec->name);
+        return list;
+    }();
+    return names;
+}
+
+} // namespace
 
 void CheckAv(int result) {
     if (result >= 0) return;
@@ -24,6 +51,7 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mp4,webm", 0);
+    av_dict_set(&options, "codec_whitelist", AllowedDecoders().c_str(), 0);
     AVFormatContext* format = nullptr;
     const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
     av_dict_free(&options);
@@ -35,7 +63,8 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
     for (unsigned i = 0; i < format->nb_streams; ++i) {
         AVStream* stream = format->streams[i];
         const bool isCoverArt = stream->disposition & AV_DISPOSITION_ATTACHED_PIC;
-        if (!_stream && stream->codecpar->codec_type == type && !isCoverArt)
+        if (!_stream && stream->codecpar->codec_type == type && !isCoverArt &&
+            IsAllowed(stream->codecpar->codec_id))
             _stream = stream;
         else
             stream->discard = AVDISCARD_ALL;
@@ -47,7 +76,11 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
     CheckAv(avcodec_parameters_to_context(_codec.get(), _stream->codecpar));
     _codec->max_pixels = MaxPictureSide * MaxPictureSide;
     _codec->pkt_timebase = _stream->time_base;
-    CheckAv(avcodec_open2(_codec.get(), decoder, nullptr));
+    AVDictionary* codecOptions = nullptr;
+    av_dict_set(&codecOptions, "codec_whitelist", AllowedDecoders().c_str(), 0);
+    const int ready = avcodec_open2(_codec.get(), decoder, &codecOptions);
+    av_dict_free(&codecOptions);
+    CheckAv(ready);
 }
 
 const AVFrame* TrackReader::NextFrame() {

@@ -17,7 +17,8 @@ template <class T, void (*Release)(T**)> struct AvDeleter {
 template <class T, void (*Release)(T**)> using AvPointer = std::unique_ptr<T, AvDeleter<T, Release>>;
 
 /// Decodes one track of a local mp4 or webm file. The file is not trusted: it cannot name other files or
-/// addresses. Every failure throws `std::runtime_error`.
+/// addresses, and a track in a codec that such files do not carry counts as absent. Every failure throws
+/// `std::runtime_error`.
 class TrackReader {
 public:
     TrackReader(const std::filesystem::path& file, AVMediaType type);

@@ -1,0 +1,199 @@
+#include "support/clip_maker.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/opt.h>
+#include <libswscale/swscale.h>
+}
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <numbers>
+#include <stdexcept>
+#include <vector>
+
+namespace Vantor {
+namespace {
+
+void Check(int result, const char* what) {
+    if (result < 0) throw std::runtime_error(std::string(what) + " failed");
+}
+
+struct FormatDeleter {
+    void operator()(AVFormatContext* format) const {
+        if (format->pb && !(format->oformat->flags & AVFMT_NOFILE) && !(format->flags & AVFMT_FLAG_CUSTOM_IO))
+            avio_closep(&format->pb);
+        avformat_free_context(format);
+    }
+};
+using FormatPointer = std::unique_ptr<AVFormatContext, FormatDeleter>;
+
+struct CodecDeleter {
+    void operator()(AVCodecContext* codec) const { avcodec_free_context(&codec); }
+};
+using CodecPointer = std::unique_ptr<AVCodecContext, CodecDeleter>;
+
+struct FrameDeleter {
+    void operator()(AVFrame* frame) const { av_frame_free(&frame); }
+};
+using FramePointer = std::unique_ptr<AVFrame, FrameDeleter>;
+
+/// One encoder and the stream that it fills.
+struct Track {
+    CodecPointer codec;
+    AVStream* stream = nullptr;
+
+    Track(AVFormatContext& format, const std::string& encoderName,
+          const std::function<void(AVCodecContext&)>& set) {
+        const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.c_str());
+        if (!encoder) throw std::runtime_error("No encoder " + encoderName);
+        codec.reset(avcodec_alloc_context3(encoder));
+        set(*codec);
+        if (format.oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        codec->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+        Check(avcodec_open2(codec.get(), encoder, nullptr), "Opening the encoder");
+        stream = avformat_new_stream(&format, nullptr);
+        Check(avcodec_parameters_from_context(stream->codecpar, codec.get()), "Describing the stream");
+        stream->time_base = codec->time_base;
+    }
+
+    /// A null frame drains the encoder.
+    void Encode(AVFormatContext& format, const AVFrame* frame) {
+        Check(avcodec_send_frame(codec.get(), frame), "Encoding");
+        AVPacket* packet = av_packet_alloc();
+        while (avcodec_receive_packet(codec.get(), packet) >= 0) {
+            av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+            packet->stream_index = stream->index;
+            Check(av_interleaved_write_frame(&format, packet), "Writing");
+        }
+        av_packet_free(&packet);
+    }
+};
+
+void SetFast(AVCodecContext& codec) {
+    for (const auto& [key, value] :
+         {std::pair{"preset", "ultrafast"}, {"deadline", "realtime"}, {"cpu-used", "8"}})
+        av_opt_set(codec.priv_data, key, value, 0);
+}
+
+void PaintPicture(AVFrame& frame, int index) {
+    for (int y = 0; y < frame.height; ++y)
+        for (int x = 0; x < frame.width; ++x) {
+            std::uint8_t* pixel = frame.data[0] + y * frame.linesize[0] + x * 3;
+            pixel[0] = static_cast<std::uint8_t>(x * 8 + index * 5);
+            pixel[1] = static_cast<std::uint8_t>(y * 8);
+            pixel[2] = static_cast<std::uint8_t>(index * 9);
+        }
+}
+
+void WriteTone(AVFrame& frame, std::int64_t firstSample) {
+    const auto format = static_cast<AVSampleFormat>(frame.format);
+    const bool planar = av_sample_fmt_is_planar(format);
+    const int channels = frame.ch_layout.nb_channels;
+    for (int i = 0; i < frame.nb_samples; ++i)
+        for (int channel = 0; channel < channels; ++channel) {
+            const double value = 0.3 * std::sin(2 * std::numbers::pi * 440 * (1 + channel) *
+                                                (firstSample + i) / frame.sample_rate);
+            const int at = planar ? i : i * channels + channel;
+            std::uint8_t* plane = frame.extended_data[planar ? channel : 0];
+            switch (av_get_packed_sample_fmt(format)) {
+            case AV_SAMPLE_FMT_S16:
+                reinterpret_cast<std::int16_t*>(plane)[at] = std::int16_t(value * 32767);
+                break;
+            case AV_SAMPLE_FMT_S32:
+                reinterpret_cast<std::int32_t*>(plane)[at] = std::int32_t(value * 2e9);
+                break;
+            case AV_SAMPLE_FMT_FLT: reinterpret_cast<float*>(plane)[at] = float(value); break;
+            case AV_SAMPLE_FMT_DBL: reinterpret_cast<double*>(plane)[at] = value; break;
+            default: throw std::runtime_error("Unexpected sample format");
+            }
+        }
+}
+
+} // namespace
+
+void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
+    AVFormatContext* made = nullptr;
+    Check(avformat_alloc_output_context2(&made, nullptr, recipe.container.c_str(), file.c_str()),
+          "Choosing a muxer");
+    const FormatPointer format(made);
+
+    Track picture(*format, recipe.videoEncoder, [&](AVCodecContext& codec) {
+        codec.width = recipe.width;
+        codec.height = recipe.height;
+        codec.time_base = {1, recipe.framesPerSecond};
+        codec.framerate = {recipe.framesPerSecond, 1};
+        codec.gop_size = 12;
+        codec.max_b_frames = 0;
+        codec.pix_fmt = codec.codec->pix_fmts ? codec.codec->pix_fmts[0] : AV_PIX_FMT_YUV420P;
+        SetFast(codec);
+    });
+    std::unique_ptr<Track> sound;
+    if (!recipe.audioEncoder.empty())
+        sound = std::make_unique<Track>(*format, recipe.audioEncoder, [&](AVCodecContext& codec) {
+            codec.sample_fmt = codec.codec->sample_fmts ? codec.codec->sample_fmts[0] : AV_SAMPLE_FMT_S16;
+            codec.sample_rate = recipe.sampleRate;
+            codec.time_base = {1, recipe.sampleRate};
+            codec.bit_rate = 64000;
+            if (recipe.layout.empty())
+                av_channel_layout_default(&codec.ch_layout, recipe.channels);
+            else
+                Check(av_channel_layout_from_string(&codec.ch_layout, recipe.layout.c_str()),
+                      "Reading the layout");
+            for (const auto& [key, value] : recipe.audioOptions)
+                Check(av_opt_set(codec.priv_data, key.c_str(), value.c_str(), 0), "Setting an option");
+        });
+
+    Check(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE), "Creating the file");
+    Check(avformat_write_header(format.get(), nullptr), "Writing the header");
+
+    const FramePointer rgb(av_frame_alloc());
+    rgb->format = AV_PIX_FMT_RGB24;
+    rgb->width = recipe.width;
+    rgb->height = recipe.height;
+    Check(av_frame_get_buffer(rgb.get(), 0), "Making a picture");
+    const FramePointer frame(av_frame_alloc());
+    frame->format = picture.codec->pix_fmt;
+    frame->width = recipe.width;
+    frame->height = recipe.height;
+    Check(av_frame_get_buffer(frame.get(), 0), "Making a picture");
+    SwsContext* scaler =
+        sws_getContext(recipe.width, recipe.height, AV_PIX_FMT_RGB24, recipe.width, recipe.height,
+                       picture.codec->pix_fmt, SWS_POINT, nullptr, nullptr, nullptr);
+
+    const FramePointer tone(av_frame_alloc());
+    std::int64_t samplesWritten = 0;
+    for (int index = 0; index <= recipe.frames; ++index) {
+        // The sound runs up to the picture about to be shown, and at the end to the end of the last one.
+        const std::int64_t soundUntil = std::int64_t(index) * recipe.sampleRate / recipe.framesPerSecond;
+        while (sound && samplesWritten < soundUntil) {
+            const int frameSize = sound->codec->frame_size > 0 ? sound->codec->frame_size : 1024;
+            av_frame_unref(tone.get());
+            tone->format = sound->codec->sample_fmt;
+            tone->sample_rate = recipe.sampleRate;
+            tone->nb_samples = frameSize;
+            av_channel_layout_copy(&tone->ch_layout, &sound->codec->ch_layout);
+            Check(av_frame_get_buffer(tone.get(), 0), "Making sound");
+            WriteTone(*tone, samplesWritten);
+            tone->pts = samplesWritten;
+            sound->Encode(*format, tone.get());
+            samplesWritten += frameSize;
+        }
+        if (index == recipe.frames) break;
+        PaintPicture(*rgb, index);
+        Check(av_frame_make_writable(frame.get()), "Making a picture");
+        sws_scale(scaler, rgb->data, rgb->linesize, 0, recipe.height, frame->data, frame->linesize);
+        frame->pts = index;
+        picture.Encode(*format, frame.get());
+    }
+    sws_freeContext(scaler);
+    picture.Encode(*format, nullptr);
+    if (sound) sound->Encode(*format, nullptr);
+    Check(av_write_trailer(format.get()), "Finishing the file");
+}
+
+} // namespace Vantor

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Vantor {
+
+/// What a test clip holds. The encoders and muxers are FFmpeg's names.
+struct ClipRecipe {
+    std::string container = "webm";
+    std::string videoEncoder = "libvpx";
+    int width = 32, height = 24;
+    int framesPerSecond = 24;
+    int frames = 24;
+    std::string audioEncoder; ///< Silent when empty.
+    int channels = 2;
+    std::string layout; ///< The usual one for `channels` when empty.
+    std::vector<std::pair<std::string, std::string>> audioOptions;
+    int sampleRate = 48000;
+};
+
+/// Writes a clip of a moving gradient and a steady tone.
+void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe);
+
+} // namespace Vantor
