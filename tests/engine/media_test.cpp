@@ -51,6 +51,30 @@ TEST(VideoDecoder, GivesEveryFrameAndTheSoundOfBothFormats) {
     }
 }
 
+TEST(VideoDecoder, KeepsTheTimeAndSoundOfAnyRateAndChannels) {
+    const std::vector<std::pair<std::string, std::string>> unnamed = {{"mapping_family", "255"}};
+    const struct {
+        const char* name;
+        ClipRecipe recipe;
+        bool isHeard;
+    } cases[] = {
+        {"250 frames a second", {.framesPerSecond = 250, .frames = 250, .audioEncoder = "libopus"}, true},
+        {"800 frames a second", {.framesPerSecond = 800, .frames = 400, .audioEncoder = "libopus"}, true},
+        {"six unnamed channels", {.audioEncoder = "libopus", .channels = 6, .audioOptions = unnamed}, true},
+        {"two unnamed channels", {.audioEncoder = "libopus", .audioOptions = unnamed}, true},
+        {"sound in a codec of neither format", {.container = "matroska", .audioEncoder = "pcm_s16le"}, false},
+    };
+    TempDir folder;
+    for (const auto& [name, recipe, isHeard] : cases) {
+        MakeClip(folder.Path() / "clip.webm", recipe);
+        const VideoPiece all = VideoDecoder(folder.Path() / "clip.webm", 32, 32).DecodeUntil(100);
+        const double seconds = 1.0 * recipe.frames / recipe.framesPerSecond;
+        EXPECT_NEAR(all.endTime.value(), seconds, 0.01) << name;
+        EXPECT_GE(all.frames.size(), std::min(recipe.framesPerSecond, 60) * seconds) << name;
+        EXPECT_NEAR(all.samples.size() / 2.0 / VideoDecoder::SampleRate, isHeard ? seconds : 0, 0.05) << name;
+    }
+}
+
 struct VideoPlayerTest : testing::Test {
     VideoPlayer& Play(const std::filesystem::path& file) {
         VideoPlayer& player = app.Add<VideoPlayer>();

@@ -32,14 +32,20 @@ public:
                 _time += _gap;
             }
             _lastStamp = stamp;
+
+            // Frames closer than a screen shows them are left out, so that a piece has a bounded size.
+            if (_lastKept && _time - *_lastKept < ShortestKeptGap - Tolerance) continue;
+            _lastKept = _time;
             piece.frames.push_back({_time, Convert(*frame)});
         }
     }
 
 private:
-    // Whatever its time stamps say, a video moves forward and a piece of it has a bounded size.
-    static constexpr double ShortestGap = 1.0 / 125;
+    // Whatever its time stamps say, a video moves forward.
+    static constexpr double ShortestGap = 1.0 / 1000;
     static constexpr double LongestGap = 60;
+    static constexpr double ShortestKeptGap = 1.0 / 125;
+    static constexpr double Tolerance = 1e-6;
 
     /// The scaler writes whole vectors, which may run past the last pixel.
     static constexpr std::size_t ScalerSlack = 64;
@@ -66,6 +72,7 @@ private:
     int _maxWidth, _maxHeight;
     SwsContext* _scaler = nullptr;
     std::optional<double> _lastStamp;
+    std::optional<double> _lastKept;
     double _time = 0;
     double _gap = 0;
 };
@@ -83,7 +90,14 @@ public:
             av_channel_layout_default(&_converted->ch_layout, 2);
             _converted->format = AV_SAMPLE_FMT_S16;
             _converted->sample_rate = SampleRate;
-            CheckAv(swr_convert_frame(_resampler.get(), _converted.get(), frame));
+            const AVFrame& input = Named(*frame);
+            int converted = swr_convert_frame(_resampler.get(), _converted.get(), &input);
+            if (converted == AVERROR_INPUT_CHANGED) {
+                // Set up again for the frames from here on.
+                swr_close(_resampler.get());
+                converted = swr_convert_frame(_resampler.get(), _converted.get(), &input);
+            }
+            CheckAv(converted);
 
             const auto* samples = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
             piece.samples.insert(piece.samples.end(), samples, samples + 2 * _converted->nb_samples);
@@ -92,8 +106,20 @@ public:
     }
 
 private:
+    /// A decoder may only count its channels. They are then taken to be in the usual places, as the
+    /// resampler would take them anyway; naming them keeps it from seeing a change in every frame.
+    const AVFrame& Named(const AVFrame& frame) {
+        if (frame.ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) return frame;
+        av_frame_unref(_named.get());
+        CheckAv(av_frame_ref(_named.get(), &frame));
+        av_channel_layout_uninit(&_named->ch_layout);
+        av_channel_layout_default(&_named->ch_layout, frame.ch_layout.nb_channels);
+        return *_named;
+    }
+
     TrackReader _track;
     AvPointer<SwrContext, swr_free> _resampler{swr_alloc()};
+    AvPointer<AVFrame, av_frame_free> _named{av_frame_alloc()};
     AvPointer<AVFrame, av_frame_free> _converted{av_frame_alloc()};
     double _time = 0;
 };
