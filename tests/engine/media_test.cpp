@@ -6,10 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <thread>
 
 namespace Vantor {
 namespace {
+
+using namespace std::chrono_literals;
 
 TEST(ImageDecoder, ReadsPngAndJpegAsRgba) {
     const Picture icon = DecodeImage(ExampleBytes("icon.png")).value();
@@ -75,6 +78,25 @@ TEST(VideoDecoder, KeepsTheTimeAndSoundOfAnyRateAndChannels) {
     }
 }
 
+TEST(VideoDecoder, GivesUpReadingAtOnceWhenStopped) {
+    // Read to its end, which takes seconds, this file gives no frame.
+    TempDir folder;
+    MakePictureless(folder.Path() / "pictureless.webm", std::int64_t{4} << 30);
+    VideoDecoder decoder(folder.Path() / "pictureless.webm", 32, 32);
+    std::stop_source stop;
+    std::thread worker([&] {
+        try {
+            decoder.DecodeUntil(1, stop.get_token());
+        } catch (const std::runtime_error&) {
+        }
+    });
+    std::this_thread::sleep_for(200ms);
+    const auto stopped = std::chrono::steady_clock::now();
+    stop.request_stop();
+    worker.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopped, 250ms);
+}
+
 struct VideoPlayerTest : testing::Test {
     VideoPlayer& Play(const std::filesystem::path& file) {
         VideoPlayer& player = app.Add<VideoPlayer>();
@@ -115,6 +137,20 @@ TEST_F(VideoPlayerTest, OnATrueClockAWorkerDecodesAndMayBeStoppedMidway) {
     player.Play();
     player.GetObject().DestroyNow();
     app.Frames();
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(VideoPlayerTest, StopsAtOnceWhateverTheFile) {
+    app.options.app.simulatedStart.reset();
+    app.Restart();
+    // A promotion closed soon after it opened, on a file that takes seconds to read and gives no frame.
+    MakePictureless(app.folder.Path() / "pictureless.webm", std::int64_t{4} << 30);
+    VideoPlayer& player = Play(app.folder.Path() / "pictureless.webm");
+    std::this_thread::sleep_for(200ms);
+    app.Frames();
+    const auto stopping = std::chrono::steady_clock::now();
+    player.Stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 100ms);
     EXPECT_EQ(errors, 0);
 }
 

@@ -10,6 +10,7 @@ extern "C" {
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <numbers>
@@ -194,6 +195,107 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
     picture.Encode(*format, nullptr);
     if (sound) sound->Encode(*format, nullptr);
     Check(av_write_trailer(format.get()), "Finishing the file");
+}
+
+namespace {
+
+// Matroska is a tree of elements, each an id, a size and a body.
+std::string Id(std::uint32_t id) {
+    std::string bytes;
+    for (int shift = 24; shift >= 0; shift -= 8)
+        if (id >> shift) bytes += static_cast<char>(id >> shift);
+    return bytes;
+}
+std::string Size(std::uint64_t size) {
+    std::string bytes(1, '\x01');
+    for (int shift = 48; shift >= 0; shift -= 8) bytes += static_cast<char>(size >> shift);
+    return bytes;
+}
+std::string Element(std::uint32_t id, const std::string& body) {
+    return Id(id) + Size(body.size()) + body;
+}
+std::string Number(std::uint32_t id, std::uint64_t value) {
+    std::string body;
+    for (int shift = 56; shift >= 0; shift -= 8)
+        if (value >> shift || shift == 0) body += static_cast<char>(value >> shift);
+    return Element(id, body);
+}
+std::string Real(std::uint32_t id, double value) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    std::string body;
+    for (int shift = 56; shift >= 0; shift -= 8) body += static_cast<char>(bits >> shift);
+    return Element(id, body);
+}
+
+} // namespace
+
+void MakePictureless(const std::filesystem::path& file, std::int64_t size) {
+    enum : std::uint32_t {
+        Header = 0x1A45DFA3,
+        Version = 0x4286,
+        ReadVersion = 0x42F7,
+        MaxIdLength = 0x42F2,
+        MaxSizeLength = 0x42F3,
+        DocType = 0x4282,
+        DocTypeVersion = 0x4287,
+        DocTypeReadVersion = 0x4285,
+        Segment = 0x18538067,
+        Info = 0x1549A966,
+        TimestampScale = 0x2AD7B1,
+        Tracks = 0x1654AE6B,
+        TrackEntry = 0xAE,
+        TrackNumber = 0xD7,
+        TrackUid = 0x73C5,
+        TrackType = 0x83,
+        CodecId = 0x86,
+        Video = 0xE0,
+        PixelWidth = 0xB0,
+        PixelHeight = 0xBA,
+        Audio = 0xE1,
+        SamplingFrequency = 0xB5,
+        Channels = 0x9F,
+        BitDepth = 0x6264,
+        Cluster = 0x1F43B675,
+        Timestamp = 0xE7,
+        SimpleBlock = 0xA3,
+    };
+    const std::string header =
+        Element(Header, Number(Version, 1) + Number(ReadVersion, 1) + Number(MaxIdLength, 4) +
+                            Number(MaxSizeLength, 8) + Element(DocType, "webm") + Number(DocTypeVersion, 4) +
+                            Number(DocTypeReadVersion, 2));
+    const std::string picture =
+        Element(TrackEntry, Number(TrackNumber, 1) + Number(TrackUid, 1) + Number(TrackType, 1) +
+                                Element(CodecId, "V_VP8") +
+                                Element(Video, Number(PixelWidth, 32) + Number(PixelHeight, 24)));
+    const std::string sound =
+        Element(TrackEntry, Number(TrackNumber, 2) + Number(TrackUid, 2) + Number(TrackType, 2) +
+                                Element(CodecId, "A_PCM/INT/LIT") +
+                                Element(Audio, Real(SamplingFrequency, 48000) + Number(Channels, 2) +
+                                                   Number(BitDepth, 16)));
+    // A segment of unknown size runs to the end of the file.
+    const std::string start = header + Id(Segment) + "\x01\xFF\xFF\xFF\xFF\xFF\xFF\xFF" +
+                              Element(Info, Number(TimestampScale, 1'000'000)) +
+                              Element(Tracks, picture + sound);
+
+    std::ofstream out(file, std::ios::binary);
+    out << start;
+    // Each cluster holds one block of silence, whose bytes are never written.
+    constexpr std::int64_t BlockBytes = 1 << 24, MillisecondsPerBlock = BlockBytes / 4 / 48;
+    std::int64_t at = static_cast<std::int64_t>(start.size());
+    for (std::int64_t block = 0; at < size; ++block) {
+        // The block's head: track 2, no offset from the cluster's time, a key frame.
+        const std::string blockHead = Id(SimpleBlock) + Size(4 + BlockBytes) + std::string("\x82\0\0\x80", 4);
+        const std::string timestamp =
+            Number(Timestamp, static_cast<std::uint64_t>(block * MillisecondsPerBlock));
+        const std::string clusterHead = Id(Cluster) + Size(timestamp.size() + blockHead.size() + BlockBytes);
+        out.seekp(at);
+        out << clusterHead << timestamp << blockHead;
+        at +=
+            static_cast<std::int64_t>(clusterHead.size() + timestamp.size() + blockHead.size()) + BlockBytes;
+    }
+    out.close();
+    std::filesystem::resize_file(file, static_cast<std::uintmax_t>(at));
 }
 
 } // namespace Vantor

@@ -25,4 +25,8 @@ struct ClipRecipe {
 /// Writes a clip of a moving gradient and a steady tone.
 void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe);
 
+/// Writes a webm file of at least `size` bytes that announces a picture and holds only silence. The silence
+/// is left as holes, so the file takes almost no room on the disk.
+void MakePictureless(const std::filesystem::path& file, std::int64_t size);
+
 } // namespace Vantor

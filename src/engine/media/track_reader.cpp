@@ -41,7 +41,8 @@ void CheckAv(int result) {
     throw std::runtime_error(text);
 }
 
-TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
+TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type, const std::stop_token& stop)
+    : _stop(stop) {
     static std::once_flag silenced;
     std::call_once(silenced, [] { av_log_set_level(AV_LOG_QUIET); });
 
@@ -52,7 +53,10 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     av_dict_set(&options, "format_whitelist", "mp4,webm", 0);
     av_dict_set(&options, "codec_whitelist", AllowedDecoders().c_str(), 0);
-    AVFormatContext* format = nullptr;
+    // A header can be as long as the file, so the reading that it takes can be stopped too.
+    AVFormatContext* format = avformat_alloc_context();
+    if (!format) throw std::bad_alloc();
+    format->interrupt_callback = {.callback = &TrackReader::IsStopped, .opaque = this};
     const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
     av_dict_free(&options);
     CheckAv(opened);
@@ -83,8 +87,10 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type) {
     CheckAv(ready);
 }
 
-const AVFrame* TrackReader::NextFrame() {
+const AVFrame* TrackReader::NextFrame(const std::stop_token& stop) {
+    _stop = stop;
     while (_codec) {
+        ThrowIfStopped();
         const int result = avcodec_receive_frame(_codec.get(), _frame.get());
         if (result == AVERROR_EOF) break;
         if (result != AVERROR(EAGAIN)) {
@@ -93,12 +99,22 @@ const AVFrame* TrackReader::NextFrame() {
         }
         FeedCodec();
     }
+    // A stopped read may look like the end of the file.
+    ThrowIfStopped();
     return nullptr;
 }
 
 double TrackReader::SecondsOf(const AVFrame& frame) const {
     if (frame.best_effort_timestamp == AV_NOPTS_VALUE || _stream->time_base.den <= 0) return 0;
     return static_cast<double>(frame.best_effort_timestamp) * av_q2d(_stream->time_base);
+}
+
+void TrackReader::ThrowIfStopped() const {
+    if (_stop.stop_requested()) throw std::runtime_error("Stopped");
+}
+
+int TrackReader::IsStopped(void* reader) {
+    return static_cast<const TrackReader*>(reader)->_stop.stop_requested();
 }
 
 void TrackReader::FeedCodec() {

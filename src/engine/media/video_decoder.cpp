@@ -13,14 +13,14 @@ namespace Vantor {
 
 class VideoDecoder::Pictures {
 public:
-    Pictures(const std::filesystem::path& file, int maxWidth, int maxHeight)
-        : _track(file, AVMEDIA_TYPE_VIDEO), _maxWidth(maxWidth), _maxHeight(maxHeight) {}
+    Pictures(const std::filesystem::path& file, int maxWidth, int maxHeight, const std::stop_token& stop)
+        : _track(file, AVMEDIA_TYPE_VIDEO, stop), _maxWidth(maxWidth), _maxHeight(maxHeight) {}
 
     ~Pictures() { sws_freeContext(_scaler); }
 
     void DecodeUntil(double time, VideoPiece& piece, const std::stop_token& stop) {
         while (_time <= time && !stop.stop_requested()) {
-            const AVFrame* frame = _track.NextFrame();
+            const AVFrame* frame = _track.NextFrame(stop);
             if (!frame) {
                 if (!_lastStamp) throw std::runtime_error("The file holds no video");
                 piece.endTime = _time + _gap;
@@ -79,11 +79,12 @@ private:
 
 class VideoDecoder::Sound {
 public:
-    explicit Sound(const std::filesystem::path& file) : _track(file, AVMEDIA_TYPE_AUDIO) {}
+    Sound(const std::filesystem::path& file, const std::stop_token& stop)
+        : _track(file, AVMEDIA_TYPE_AUDIO, stop) {}
 
     void DecodeUntil(double time, VideoPiece& piece, const std::stop_token& stop) {
         while (_time <= time && !stop.stop_requested()) {
-            const AVFrame* frame = _track.NextFrame();
+            const AVFrame* frame = _track.NextFrame(stop);
             if (!frame) return;
 
             av_frame_unref(_converted.get());
@@ -130,8 +131,8 @@ VideoDecoder::VideoDecoder(std::filesystem::path file, int maxWidth, int maxHeig
 VideoDecoder::~VideoDecoder() = default;
 
 VideoPiece VideoDecoder::DecodeUntil(double time, const std::stop_token& stop) {
-    if (!_pictures) _pictures = std::make_unique<Pictures>(_file, _maxWidth, _maxHeight);
-    if (!_sound) _sound = std::make_unique<Sound>(_file);
+    if (!_pictures) _pictures = std::make_unique<Pictures>(_file, _maxWidth, _maxHeight, stop);
+    if (!_sound) _sound = std::make_unique<Sound>(_file, stop);
 
     VideoPiece piece;
     _pictures->DecodeUntil(time, piece, stop);

@@ -30,7 +30,8 @@ public:
     VideoDecoder(std::filesystem::path file, int maxWidth, int maxHeight);
     ~VideoDecoder();
 
-    /// Everything not yet given, up to that time and a little past it.
+    /// Everything not yet given, up to that time and a little past it. A stop ends it within a packet of the
+    /// file, either with what it has or by throwing.
     VideoPiece DecodeUntil(double time, const std::stop_token& stop = {});
 
 private:

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <future>
+#include <thread>
 
 namespace Vantor {
 
@@ -12,13 +13,13 @@ namespace Vantor {
 class VideoPlayer::Playback {
 public:
     Playback(App& app, const std::filesystem::path& file, int maxWidth, int maxHeight, bool isMuted)
-        : _clock(app.clock), _decoder(file, maxWidth, maxHeight) {
+        : _clock(app.clock), _decoder(std::make_shared<VideoDecoder>(file, maxWidth, maxHeight)) {
         if (!isMuted) _sound.emplace(app, VideoDecoder::SampleRate);
         SetPlaying(false);
         RequestPiece();
     }
 
-    /// The worker gives up after the frame that it is decoding, and `_piece` waits for that.
+    /// Nothing waits for the worker: it gives up by itself, and lets go of the decoder when it has.
     ~Playback() { _stop.request_stop(); }
 
     bool IsPrepared() const { return _decodedUntil > 0; }
@@ -48,11 +49,17 @@ private:
     static constexpr double LeadSeconds = 0.3;
 
     void RequestPiece() {
+        auto decode = [decoder = _decoder, stop = _stop.get_token(), until = _decodedUntil + PieceSeconds] {
+            return decoder->DecodeUntil(until, stop);
+        };
         // A simulated clock outruns any thread; decoding in step with it makes a run repeat exactly.
-        const auto launch = _clock.IsSimulated() ? std::launch::deferred : std::launch::async;
-        _piece = std::async(launch, [this, until = _decodedUntil + PieceSeconds] {
-            return _decoder.DecodeUntil(until, _stop.get_token());
-        });
+        if (_clock.IsSimulated()) {
+            _piece = std::async(std::launch::deferred, std::move(decode));
+            return;
+        }
+        std::packaged_task<VideoPiece()> task(std::move(decode));
+        _piece = task.get_future();
+        std::thread(std::move(task)).detach();
     }
 
     bool IsPieceReady() const {
@@ -67,7 +74,7 @@ private:
     }
 
     const Clock& _clock;
-    VideoDecoder _decoder; // the worker's while `_piece` is valid
+    std::shared_ptr<VideoDecoder> _decoder; // the worker's while `_piece` is valid
     std::stop_source _stop;
     std::optional<AudioStream> _sound;
     std::deque<VideoFrame> _frames;
@@ -75,7 +82,7 @@ private:
     double _time = 0;
     double _decodedUntil = 0;
     bool _isPlaying = false;
-    std::future<VideoPiece> _piece; // last, so that the worker ends before what it uses
+    std::future<VideoPiece> _piece;
 };
 
 VideoPlayer::VideoPlayer() = default;

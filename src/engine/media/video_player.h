@@ -30,7 +30,8 @@ public:
     void Play();
     void Pause();
 
-    /// Lets go of the file. The picture keeps its last frame.
+    /// Returns at once, whatever the worker is doing; it lets go of the file by itself within a packet of it.
+    /// The picture keeps its last frame.
     void Stop();
 
     bool IsPrepared() const;
