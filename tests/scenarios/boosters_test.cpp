@@ -159,7 +159,7 @@ TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
 }
 
-TEST(Boosters, FiveMoreBallsThatHaveNotLandedEndWithTheirLevel) {
+TEST(Boosters, FiveMoreBallsLandInTheirOwnLevelOrNotAtAll) {
     const auto playAgain = [](Veteran& player) {
         player.GoHome();
         player.Tap("Play");
@@ -167,17 +167,18 @@ TEST(Boosters, FiveMoreBallsThatHaveNotLandedEndWithTheirLevel) {
     const struct {
         const char* ending;
         bool isTakenInMenu;
+        bool landsFirst;
         std::function<void(Veteran&)> endLevel;
     } cases[] = {
-        {"home within a second of opening", true, playAgain},
-        {"home", false, playAgain},
-        {"give up", false,
+        {"home within a second of opening", true, false, playAgain},
+        {"home within a second of taking", false, false, playAgain},
+        {"give up", false, true,
          [](Veteran& player) {
              player.SpendLastBall();
              player.TapWhenReady("LevelFailed");
              ASSERT_TRUE(player.WaitUntil([&] { return player.log.Contains("Restart Game"); }));
          }},
-        {"win", false,
+        {"win", false, true,
          [](Veteran& player) {
              player.ToppleEverything();
              ASSERT_TRUE(player.WaitUntil([&] {
@@ -185,7 +186,7 @@ TEST(Boosters, FiveMoreBallsThatHaveNotLandedEndWithTheirLevel) {
              }));
          }},
     };
-    for (const auto& [ending, isTakenInMenu, endLevel] : cases) {
+    for (const auto& [ending, isTakenInMenu, landsFirst, endLevel] : cases) {
         SCOPED_TRACE(ending);
         Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
         player.EnterGame();
@@ -196,6 +197,11 @@ TEST(Boosters, FiveMoreBallsThatHaveNotLandedEndWithTheirLevel) {
         } else {
             player.Tap("Play");
             player.TapWhenReady(ButtonOf(AdditionalBalls));
+        }
+        EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
+        if (landsFirst) {
+            player.Wait(1.1);
+            EXPECT_EQ(player.TextOf("ballText"), "25");
         }
         endLevel(player);
 

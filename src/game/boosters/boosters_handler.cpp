@@ -79,6 +79,8 @@ void BoostersHandler::ActivateAdditionalBalls() {
     if (!AreAdditionalBallsArmed()) {
         if (!Take(additionalBallsBooster, "additional balls booster")) return;
         Game().isAddFiveBalls = true;
+        // Taken during a level, they are its own; taken in the menu, they wait for the level to open.
+        Game().GiveOwedFiveBalls();
     }
     Game().ShowBoostersButtons();
 }
@@ -93,8 +95,6 @@ bool BoostersHandler::FireArmed(BoosterData* booster) {
 
 void BoostersHandler::ResetPerLevelBoosters() {
     for (BoosterData& booster : boosterData) booster.isActive = false;
-    // Five balls taken during the level go with it, like any booster that was never fired.
-    Game().isAddFiveBalls = false;
 }
 
 void BoostersHandler::RefreshBoosterUI(bool isPlay) {
