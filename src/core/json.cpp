@@ -57,7 +57,7 @@ private:
     };
 
     bool Open() {
-        if (std::ssize(_open) > Json::MaxDepth) throw std::runtime_error("JSON is nested too deeply");
+        if (std::ssize(_open) >= Json::MaxDepth) throw std::runtime_error("JSON is nested too deeply");
         _open.emplace_back();
         return true;
     }
@@ -115,6 +115,11 @@ template <class T, class Variant> const T& AlternativeOrEmpty(const Variant& val
 } // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+    // The library takes a NUL for the end of the text and would ignore whatever follows it.
+    if (text.find('\0') != std::string_view::npos) {
+        if (error) *error = "JSON holds a NUL byte";
+        return std::nullopt;
+    }
     try {
         Builder builder;
         Tree::sax_parse(text, &builder);

@@ -20,6 +20,7 @@ public:
     using List = std::vector<Json>;
     using Map = std::vector<std::pair<std::string, Json>>;
 
+    /// How many maps and lists `Parse` reads one inside another; one more is refused.
     static constexpr int MaxDepth = 64;
 
     Json() = default;

@@ -19,8 +19,24 @@ TEST(Json, KeepsKeyOrderAndKindsOfNumber) {
     EXPECT_TRUE(json["missing"]["deeper"].IsNull());
 }
 
+TEST(Json, ReadsNoMoreThanWellFormedText) {
+    const auto nested = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::pair<std::string, bool> cases[] = {
+        {nested(Json::MaxDepth), true},
+        {nested(Json::MaxDepth + 1), false},
+        {nested(200'000), false},
+        {"{\"a\":[{\"b\":1}]}\n ", true},
+        {std::string("{\"a\":1}\0junk", 12), false},
+        {std::string("{\"a\":1}\0", 8), false},
+        {std::string("[1,\0 2]", 7), false},
+        {std::string("\"a\0b\"", 5), false},
+    };
+    for (const auto& [text, isRead] : cases)
+        EXPECT_EQ(Json::Parse(text).has_value(), isRead)
+            << text.size() << " bytes: " << testing::PrintToString(text.substr(0, 40));
+}
+
 TEST(Json, SurvivesHostileText) {
-    EXPECT_FALSE(Json::Parse(std::string(200'000, '[') + std::string(200'000, ']')));
     EXPECT_EQ(Json("a\xFF").Dump(), "\"a\uFFFD\"");
 
     std::string error;

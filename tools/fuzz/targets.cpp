@@ -34,6 +34,7 @@ void PromotionDocument(Rig& rig, const std::string& text) {
     using namespace CrossPromo;
     const CrossPromoConfig config = ConfigParser::Parse(text, "com.example.game", rig->clock.UtcNow());
     Require(config.Enabled || config.AllAds.empty(), "a disabled document has no creatives");
+    Require(!config.Enabled || text.find('\0') == std::string::npos, "a text with a NUL byte is no document");
     for (const AdPointer& ad : config.AllAds) {
         Require(!ad->AdId.empty(), "a creative has an id");
         PlatformUtil::ExtractGameIdFromStoreLink(ad->StoreLink);
