@@ -8,5 +8,5 @@ find_package(PkgConfig REQUIRED)
 
 pkg_check_modules(ENGINE_LIBRARIES REQUIRED IMPORTED_TARGET
     bullet egl glesv2 imgui libavcodec libavformat libavutil libcurl libswresample libswscale openal
-    sdl2 SDL2_image SDL2_ttf sqlite3)
+    libjpeg libpng sdl2 SDL2_image SDL2_ttf sqlite3)
 pkg_check_modules(DESKTOP_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 SDL2_image)

@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 mapfile -t layers < <(sed -n 's/^vantor_layer(\([a-z_]*\).*/\1/p' CMakeLists.txt)
-libraries='SDL|AL/|EGL/|GLES|bt[A-Z]|Bullet|LinearMath|imgui|sqlite3|curl/|nlohmann/|openssl/|date/|libav|libsw|CLI/'
+libraries='SDL|AL/|EGL/|GLES|bt[A-Z]|Bullet|LinearMath|imgui|sqlite3|curl/|nlohmann/|openssl/|date/|libav|libsw|CLI/|png\.h|jpeglib\.h|zlib\.h'
 status=0
 
 for index in "${!layers[@]}"; do

@@ -2,6 +2,7 @@
 #include "engine/media/video_player.h"
 #include "support/clip_maker.h"
 #include "support/example_campaign.h"
+#include "support/image_files.h"
 #include "support/test_app.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,102 @@ TEST(ImageDecoder, ReadsPngAndJpegAsRgba) {
     EXPECT_EQ(banner.height, 100);
     const int sun[] = {0xFF, 0xC9, 0x33, 0xFF};
     for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(banner.pixels[channel], sun[channel], 8);
+}
+
+using Rgba = std::array<int, 4>;
+
+Rgba PixelAt(const Picture& picture, int x, int y) {
+    const std::size_t at = (static_cast<std::size_t>(y) * picture.width + x) * 4;
+    return {picture.pixels[at], picture.pixels[at + 1], picture.pixels[at + 2], picture.pixels[at + 3]};
+}
+
+TEST(ImageDecoder, ReadsEveryKindOfPng) {
+    constexpr int Grey = 0, Rgb = 2, Palette = 3, GreyAlpha = 4, RgbAlpha = 6;
+    const struct {
+        const char* name;
+        PngRecipe file;
+        std::vector<Rgba> expected;
+    } cases[] = {
+        {"grey, 1 bit", {2, 1, Grey, 1, false, {0, 1}}, {{0, 0, 0, 255}, {255, 255, 255, 255}}},
+        {"grey, 4 bits, one clear",
+         {3, 1, Grey, 4, false, {5, 15, 0}, {}, {5}},
+         {{0x55, 0x55, 0x55, 0}, {255, 255, 255, 255}, {0, 0, 0, 255}}},
+        {"grey, 8 bits, one clear",
+         {2, 1, Grey, 8, false, {0x80, 0x81}, {}, {0x81}},
+         {{0x80, 0x80, 0x80, 255}, {0x81, 0x81, 0x81, 0}}},
+        {"grey, 16 bits, one clear",
+         {2, 1, Grey, 16, false, {0x1234, 0xFFFF}, {}, {0xFFFF}},
+         {{0x12, 0x12, 0x12, 255}, {255, 255, 255, 0}}},
+        {"grey and alpha, 16 bits",
+         {1, 1, GreyAlpha, 16, false, {0x4000, 0x80FF}},
+         {{0x40, 0x40, 0x40, 0x80}}},
+        {"palette, 2 bits, half clear",
+         {2, 1, Palette, 2, false, {0, 1}, {255, 0, 0, 0, 0, 255}, {0x80}},
+         {{255, 0, 0, 0x80}, {0, 0, 255, 255}}},
+        {"RGB, 16 bits, one clear",
+         {2, 1, Rgb, 16, false, {0xFF00, 0, 0x1000, 0x2000, 0x3000, 0x4000}, {}, {0x2000, 0x3000, 0x4000}},
+         {{255, 0, 0x10, 255}, {0x20, 0x30, 0x40, 0}}},
+        {"RGBA, interlaced",
+         {3, 3, RgbAlpha, 8, true, {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18,
+                                    19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36}},
+         {{1, 2, 3, 4},
+          {5, 6, 7, 8},
+          {9, 10, 11, 12},
+          {13, 14, 15, 16},
+          {17, 18, 19, 20},
+          {21, 22, 23, 24},
+          {25, 26, 27, 28},
+          {29, 30, 31, 32},
+          {33, 34, 35, 36}}},
+    };
+    for (const auto& [name, file, expected] : cases) {
+        const auto picture = DecodeImage(WritePng(file));
+        ASSERT_TRUE(picture) << name;
+        ASSERT_EQ(std::pair(picture->width, picture->height), std::pair(file.width, file.height)) << name;
+        for (int at = 0; at < file.width * file.height; ++at)
+            EXPECT_EQ(PixelAt(*picture, at % file.width, at / file.width), expected[at])
+                << name << ", pixel " << at;
+    }
+}
+
+/// Squares of 16 pixels side by side, one for each colour.
+JpegRecipe Squares(JpegColours colours, const std::vector<std::vector<std::uint8_t>>& squares,
+                   bool progressive) {
+    JpegRecipe recipe{
+        .width = 16 * static_cast<int>(squares.size()), .colours = colours, .progressive = progressive};
+    for (int y = 0; y < recipe.height; ++y)
+        for (int x = 0; x < recipe.width; ++x)
+            recipe.samples.insert(recipe.samples.end(), squares[x / 16].begin(), squares[x / 16].end());
+    return recipe;
+}
+
+TEST(ImageDecoder, ReadsJpegsOfEveryColourSpace) {
+    // Ink as stored: 255 is none. The third square is 40% cyan, 20% yellow and 20% black.
+    const std::vector<std::vector<std::uint8_t>> ink = {
+        {255, 0, 0, 255}, {255, 255, 255, 127}, {153, 255, 204, 204}};
+    const std::vector<Rgba> inkColours = {{255, 0, 0, 255}, {127, 127, 127, 255}, {122, 204, 163, 255}};
+    const struct {
+        const char* name;
+        JpegRecipe file;
+        std::vector<Rgba> expected;
+    } cases[] = {
+        {"grey", Squares(JpegColours::Grey, {{0}, {200}}, false), {{0, 0, 0, 255}, {200, 200, 200, 255}}},
+        {"RGB, progressive",
+         Squares(JpegColours::Rgb, {{250, 10, 10}, {10, 250, 10}}, true),
+         {{250, 10, 10, 255}, {10, 250, 10, 255}}},
+        {"CMYK", Squares(JpegColours::Cmyk, ink, false), inkColours},
+        {"CMYK, progressive", Squares(JpegColours::Cmyk, ink, true), inkColours},
+        {"YCCK", Squares(JpegColours::Ycck, ink, false), inkColours},
+    };
+    for (const auto& [name, file, expected] : cases) {
+        const auto picture = DecodeImage(WriteJpeg(file));
+        ASSERT_TRUE(picture) << name;
+        for (std::size_t square = 0; square < expected.size(); ++square) {
+            const Rgba pixel = PixelAt(*picture, 16 * static_cast<int>(square) + 8, 8);
+            for (int channel = 0; channel < 4; ++channel)
+                EXPECT_NEAR(pixel[channel], expected[square][channel], 3) << name << ", square " << square;
+        }
+    }
 }
 
 TEST(ImageDecoder, RefusesWhatIsNotASaneImage) {

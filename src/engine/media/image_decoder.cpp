@@ -1,11 +1,16 @@
 #include "engine/media/image_decoder.h"
 
-#include <SDL_image.h>
+#include <png.h>
+
+// The JPEG library's header needs the size types declared before it.
+#include <csetjmp>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
+#include <jpeglib.h>
 
 namespace Vantor {
 namespace {
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Bytes past the end read as zero.
 std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -19,7 +24,7 @@ bool IsAllowedSize(std::uint32_t width, std::uint32_t height) {
     return width > 0 && height > 0 && width <= MaxPictureSide && height <= MaxPictureSide;
 }
 
-/// The library does not notice the end of a PNG file, and may read past it for ever.
+/// Only a whole file is read: one cut off anywhere before its last chunk is refused.
 bool ReachesLastChunk(std::string_view png) {
     constexpr std::size_t Signature = 8, Framing = 12;
     for (std::size_t at = Signature; at + Framing <= png.size(); at += Framing + BigEndian(png, at, 4))
@@ -47,21 +52,124 @@ bool IsAllowedJpeg(std::string_view bytes) {
     return false;
 }
 
+// Both libraries leave a failed decoding by a long jump back into the function that began it. Such a
+// function therefore holds no object that would need destroying, and writes the picture only through the
+// reference it is given.
+
+struct PngSource {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void ReadPngBytes(png_structp png, png_bytep out, png_size_t size) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (size > source.bytes.size() - source.at) png_error(png, "the file ends early");
+    std::memcpy(out, source.bytes.data() + source.at, size);
+    source.at += size;
+}
+
+void LeavePng(png_structp png, png_const_charp) {
+    png_longjmp(png, 1);
+}
+
+void IgnorePngWarning(png_structp, png_const_charp) {}
+
+bool ReadPng(std::string_view bytes, Picture& picture) {
+    PngSource source{bytes};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, LeavePng, IgnorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        return false;
+    }
+    png_set_read_fn(png, &source, ReadPngBytes);
+    png_read_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
+    if (!IsAllowedSize(width, height)) png_error(png, "the picture is too large");
+
+    // Every kind of pixel becomes eight bits of red, green, blue and alpha, the one clear colour included.
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != width * 4) png_error(png, "the pixels did not become RGBA");
+
+    picture.width = static_cast<int>(width);
+    picture.height = static_cast<int>(height);
+    picture.pixels.resize(std::size_t{width} * height * 4);
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, picture.pixels.data() + y * width * 4, nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return true;
+}
+
+struct JpegErrors {
+    jpeg_error_mgr library;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void LeaveJpeg(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<JpegErrors*>(info->err)->jump, 1);
+}
+
+void IgnoreJpegMessage(j_common_ptr) {}
+
+/// Ink is stored inverted, as Adobe writes it: 255 is none. The pixels are made in place.
+void InkToRgba(std::vector<std::uint8_t>& pixels) {
+    for (std::size_t at = 0; at < pixels.size(); at += 4) {
+        const unsigned black = pixels[at + 3];
+        for (std::size_t channel = at; channel < at + 3; ++channel)
+            pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * black + 127) / 255);
+        pixels[at + 3] = 0xFF;
+    }
+}
+
+bool ReadJpeg(std::string_view bytes, Picture& picture) {
+    jpeg_decompress_struct info{};
+    JpegErrors errors{};
+    info.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = LeaveJpeg;
+    errors.library.output_message = IgnoreJpegMessage;
+    if (setjmp(errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&info, TRUE);
+    if (!IsAllowedSize(info.image_width, info.image_height)) LeaveJpeg(reinterpret_cast<j_common_ptr>(&info));
+
+    const bool isInk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
+    info.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;
+    jpeg_start_decompress(&info);
+
+    picture.width = static_cast<int>(info.output_width);
+    picture.height = static_cast<int>(info.output_height);
+    picture.pixels.resize(std::size_t{info.output_width} * info.output_height * 4);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = picture.pixels.data() + std::size_t{info.output_scanline} * info.output_width * 4;
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    // Whatever follows the last row is left unread.
+    jpeg_destroy_decompress(&info);
+    if (isInk) InkToRgba(picture.pixels);
+    return true;
+}
+
 } // namespace
 
 std::optional<Picture> DecodeImage(std::string_view bytes) {
-    const char* type = IsAllowedPng(bytes) ? "PNG" : IsAllowedJpeg(bytes) ? "JPG" : nullptr;
-    if (!type) return std::nullopt;
-
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    const Surface decoded(IMG_LoadTyped_RW(source, SDL_TRUE, type), SDL_FreeSurface);
-    if (!decoded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
-
-    // Rows of four-byte pixels have no padding.
-    const auto* pixels = static_cast<const std::uint8_t*>(rgba->pixels);
-    return Picture{.width = rgba->w, .height = rgba->h, .pixels = {pixels, pixels + rgba->h * rgba->pitch}};
+    Picture picture;
+    if (IsAllowedPng(bytes) ? ReadPng(bytes, picture) : IsAllowedJpeg(bytes) && ReadJpeg(bytes, picture))
+        return picture;
+    return std::nullopt;
 }
 
 } // namespace Vantor
