@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace Vantor {
@@ -83,6 +84,18 @@ TEST(ImageDecoder, ReadsEveryKindOfPng) {
     }
 }
 
+TEST(ImageDecoder, LeavesTheTextOfAPngUnread) {
+    // Each chunk unpacks to as much as the library allows one; read, they held the frame for seconds.
+    const PngRecipe file{
+        .width = 1, .height = 1, .colourType = 0, .samples = {7}, .textChunks = 200, .textBytes = 7'999'000};
+    const std::string bytes = WritePng(file);
+    const std::clock_t start = std::clock();
+    const auto picture = DecodeImage(bytes);
+    EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC);
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(PixelAt(*picture, 0, 0), (Rgba{7, 7, 7, 255}));
+}
+
 /// Squares of 16 pixels side by side, one for each colour.
 JpegRecipe Squares(JpegColours colours, const std::vector<std::vector<std::uint8_t>>& squares,
                    bool progressive) {
@@ -121,6 +134,19 @@ TEST(ImageDecoder, ReadsJpegsOfEveryColourSpace) {
                 EXPECT_NEAR(pixel[channel], expected[square][channel], 3) << name << ", square " << square;
         }
     }
+}
+
+TEST(ImageDecoder, RefusesProgressiveJpegsWithFarMoreScansThanAnEncoderWrites) {
+    // Each repeat of a scan that ends every block at once is a few bytes, and costs a pass over every block.
+    JpegRecipe recipe = Squares(JpegColours::Grey, {{90}}, true);
+    recipe.width = recipe.height = 256;
+    recipe.samples.assign(256 * 256, 90);
+    const std::string file = WriteJpeg(recipe);
+    constexpr int GreyScans = 6;
+
+    EXPECT_TRUE(DecodeImage(RepeatLastScan(file, MaxJpegScans - GreyScans)));
+    EXPECT_FALSE(DecodeImage(RepeatLastScan(file, MaxJpegScans - GreyScans + 1)));
+    EXPECT_FALSE(DecodeImage(RepeatLastScan(file, 5000)));
 }
 
 TEST(ImageDecoder, RefusesWhatIsNotASaneImage) {

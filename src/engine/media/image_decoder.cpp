@@ -87,6 +87,8 @@ bool ReadPng(std::string_view bytes, Picture& picture) {
         return false;
     }
     png_set_read_fn(png, &source, ReadPngBytes);
+    // Only the pixels and their transparency are read. Each text chunk could unpack to megabytes.
+    png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
     const png_uint_32 width = png_get_image_width(png, info), height = png_get_image_height(png, info);
     if (!IsAllowedSize(width, height)) png_error(png, "the picture is too large");
@@ -121,6 +123,11 @@ struct JpegErrors {
 
 void IgnoreJpegMessage(j_common_ptr) {}
 
+/// Called for each row of blocks that is read, so a file stops within the first scan past the limit.
+void StopPastScanLimit(j_common_ptr info) {
+    if (reinterpret_cast<j_decompress_ptr>(info)->input_scan_number > MaxJpegScans) LeaveJpeg(info);
+}
+
 /// Ink is stored inverted, as Adobe writes it: 255 is none. The pixels are made in place.
 void InkToRgba(std::vector<std::uint8_t>& pixels) {
     for (std::size_t at = 0; at < pixels.size(); at += 4) {
@@ -134,14 +141,17 @@ void InkToRgba(std::vector<std::uint8_t>& pixels) {
 bool ReadJpeg(std::string_view bytes, Picture& picture) {
     jpeg_decompress_struct info{};
     JpegErrors errors{};
+    jpeg_progress_mgr progress{};
     info.err = jpeg_std_error(&errors.library);
     errors.library.error_exit = LeaveJpeg;
     errors.library.output_message = IgnoreJpegMessage;
+    progress.progress_monitor = StopPastScanLimit;
     if (setjmp(errors.jump)) {
         jpeg_destroy_decompress(&info);
         return false;
     }
     jpeg_create_decompress(&info);
+    info.progress = &progress;
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
     if (!IsAllowedSize(info.image_width, info.image_height)) LeaveJpeg(reinterpret_cast<j_common_ptr>(&info));

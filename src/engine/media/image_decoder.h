@@ -10,7 +10,11 @@ namespace Vantor {
 /// The longest side of any image or video that is decoded. A few bytes can claim gigapixels.
 inline constexpr int MaxPictureSide = 4096;
 
-/// Nothing unless the bytes are a PNG or JPEG file within `MaxPictureSide`. Ink is
+/// The most scans that a JPEG file may hold. Encoders write ten to twenty; each scan more is a pass over the
+/// whole picture, so a small file could hold the frame for seconds.
+inline constexpr int MaxJpegScans = 32;
+
+/// Nothing unless the bytes are a PNG or JPEG file within `MaxPictureSide` (and `MaxJpegScans`). Ink is
 /// turned into colour; a PNG's clear colour into alpha.
 std::optional<Picture> DecodeImage(std::string_view bytes);
 
