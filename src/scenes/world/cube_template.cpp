@@ -58,7 +58,7 @@ Template Piece(int shape) {
         body.SetVelocity(random.InUnitSphere() * 4.0f + WorldUp * 3.5f);
         body.SetAngularVelocity(random.InUnitSphere() * 12.0f);
         object.Add<Collider>(BoxShape{Vec3(Looks::ShardSize)}).bounciness = 0.6f;
-        object.Add<DestroyWithPop>().waitTime = random.Range(0.8f, 1.3f);
+        object.Add<DestroyWithPop>();
     };
 }
 

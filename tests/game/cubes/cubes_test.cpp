@@ -95,6 +95,10 @@ TEST_F(Cubes, WoodReportsAtTheGroundAndLeavesPiecesOfItsOwnColour) {
     EXPECT_TRUE(cubes[0]);
     app.Run(0.4);
     EXPECT_FALSE(cubes[0]);
+    // The pieces outlive the cube: each lies 3 s, then pops for 0.3 s.
+    app.Run(1.1);
+    EXPECT_EQ(Pieces().size(), 5u);
+    app.Run(0.5);
     EXPECT_TRUE(Pieces().empty());
     EXPECT_EQ(level->fallenCubes, 1);
 }
