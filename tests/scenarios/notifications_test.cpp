@@ -105,6 +105,8 @@ TEST_F(NotificationsScenario, PermissionIsAskedOnceAfterTheSecondWinAndHoldsNoth
         ASSERT_TRUE(Playtest::Solve(player).won);
         player.Wait(8);
     }
+    // Three levels may take longer than the interval between interstitials, and one may follow the win.
+    if (player.CanTap("Close:Ad")) player.Tap("Close:Ad");
     const Json whileAsking = player.State()["buttons"];
     player.Tap("DenyNotifications");
     EXPECT_THAT(whileAsking.Items(), testing::IsSupersetOf(player.State()["buttons"].Items()));

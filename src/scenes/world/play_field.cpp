@@ -12,7 +12,10 @@ namespace Vantor {
 namespace {
 
 constexpr float CameraPitch = 12;
-constexpr float NearestCamera = 17;
+// A grenade rises above the line of aim, by more than a cube at 10 ahead of the cannon, and comes back down
+// to it at about 20. The cannon stands 7 ahead of the camera, so from here a grenade aimed at the top of a
+// small level still strikes it.
+constexpr float NearestCamera = 24;
 
 // The part of the portrait view that a level may fill, from -1 to 1: above the cannon, below the top bar.
 constexpr float ViewBottom = -0.3f, ViewTop = 0.68f, ViewSide = 0.88f;
@@ -77,11 +80,7 @@ ShootController& AddCannon(Object& holder, Camera& camera) {
     shooter.GunAnimator = parts.animator;
     shooter.gunAudiosource = holder.Add<AudioSource>("shot");
     shooter.bulletPrefab = BuildBall;
-    shooter.bulletSpeed = 32;
     shooter.grenadePrefab = BuildGrenade;
-    // The arc comes back to the line of aim at about the distance of the cubes.
-    shooter.grenadeSpeed = 28;
-    shooter.grenadeArcForce = 2.8f;
     return shooter;
 }
 

@@ -87,6 +87,21 @@ TEST_F(Shooting, AGrenadeLandsWhereItIsAimedAndWhatItLeavesStillFalls) {
     EXPECT_LE(loose, 3);
 }
 
+TEST_F(Shooting, AGrenadeAimedAtTheTopOfATowerStrikesItRatherThanSailingOver) {
+    const auto topCube = [&] {
+        CubeHandler* top = nullptr;
+        for (CubeHandler* cube : player.Game().currentLevelObj->GetInChildren<CubeHandler>())
+            if (cube->GetObject().Position().x < 0 &&
+                (!top || cube->GetObject().Position().y > top->GetObject().Position().y))
+                top = cube;
+        return Handle<CubeHandler>(top);
+    }();
+    Boosters().grenadeBooster->isActive = true;
+    player.Shoot(topCube->GetObject().Position() - WorldForward * 0.5f);
+    player.Wait(1.5);
+    EXPECT_TRUE(!topCube || topCube->isBreak);
+}
+
 TEST_F(Shooting, ABrokenGrenadeTemplateIsReported) {
     Shooter().grenadePrefab = nullptr;
     Boosters().grenadeBooster->isActive = true;
