@@ -6,6 +6,9 @@
 #include "engine/render/shapes.h"
 #include "engine/render/world/art_texture.h"
 #include "engine/render/world/shadows.h"
+#include "game/boosters/boosters_handler.h"
+#include "game/shooting/grenade_handler.h"
+#include "playtest/aimer.h"
 #include "scenes/world/level_file.h"
 
 namespace Vantor::Bench {
@@ -92,6 +95,44 @@ void BusiestLevelOverLitLayer(benchmark::State& state) {
     ReportFigure(state, Percentile(frames, 0.5), 5 * Percentile(layers, 0.5), "ms, medians");
 }
 BENCHMARK(BusiestLevelOverLitLayer)->Iterations(200);
+
+/// What a player meets: the busiest level coming down after a grenade, every frame drawn for 2 s from the
+/// blast, while the pieces fly. The whole stack moves, so of the kept picture only sky, scenery and the
+/// ground away from the shadows are any help.
+void BusiestCollapseOverLitLayer(benchmark::State& state) {
+    constexpr int Frames = 120;
+    std::vector<double> frames, layers;
+    for ([[maybe_unused]] auto _ : state) {
+        OneLevelGame game(BusiestLevel());
+        App& app = game.player.GetApp();
+        OffscreenRenderer& renderer = game.player.Renderer();
+        const LitLayer layer(FindAssetDir(), app.screenSize);
+        const auto target = Playtest::ChooseTarget(app);
+        if (!target) throw std::runtime_error("nothing to aim at");
+        BoostersHandler::Instance(app)->grenadeBooster->isActive = true;
+        game.player.Shoot(*target);
+        const auto isBlown = [&] {
+            const GrenadeHandler* grenade = app.scene.Find<GrenadeHandler>();
+            return !grenade || grenade->hasExploded;
+        };
+        for (int frame = 0; !isBlown(); ++frame) {
+            if (frame == 300) throw std::runtime_error("the grenade touched nothing");
+            game.player.RunFrame();
+            renderer.Draw();
+        }
+        for (int frame = 0; frame < Frames; ++frame) {
+            game.player.RunFrame();
+            frames.push_back(Milliseconds([&] { renderer.Draw(); }));
+            layers.push_back(Milliseconds([&] { layer.Draw(); }));
+        }
+        if (game.Level().fallenCubes == 0) throw std::runtime_error("the blast brought nothing down");
+    }
+    const double layer = Percentile(layers, 0.5), worst = Percentile(frames, 1);
+    ReportFigure(
+        state, Percentile(frames, 0.5), 6 * layer,
+        fmt::format("ms, medians; the worst frame {:.1f} ms, {:.1f} layers", worst, worst / layer).c_str());
+}
+BENCHMARK(BusiestCollapseOverLitLayer)->Iterations(3);
 
 void BusiestLevelDrawCalls(benchmark::State& state) {
     OneLevelGame game(BusiestLevel());
