@@ -11,7 +11,7 @@ class RandomPlay : public testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, AgreesWithTheLedgerAndAlwaysLeadsBackToALevel) {
     const int seed = GetParam();
-    const double seconds = Soak::IsLong() ? 24 * 3600.0 / Soak::Shares : 240;
+    const double seconds = Soak::IsLong() ? 24 * 3600.0 / Soak::Shares : 480;
 
     // Even seeds start on a fresh install; odd ones with every booster and ad unlocked, and coins to spend.
     TestPlayer player([seed](GameOptions& options) { options.app.seed = seed; });
