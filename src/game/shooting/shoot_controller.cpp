@@ -79,7 +79,7 @@ void ShootController::SpawnBullet(Vec3 position, Vec3 direction) {
 
 void ShootController::SpawnGrenade(Vec3 direction) {
     if (!grenadePrefab) {
-        Log::Error("[ShootController] grenadePrefab not assigned — falling back to regular bullet.");
+        Log::Error("[ShootController] grenadePrefab not assigned \uFFFD falling back to regular bullet.");
         return SpawnBullet(spawnPoint->Position(), direction);
     }
     auto* body = Launch(grenadePrefab, spawnPoint->Position(), direction).Get<Body>();

@@ -106,7 +106,8 @@ TEST_F(Shooting, ABrokenGrenadeTemplateIsReported) {
     Shooter().grenadePrefab = nullptr;
     Boosters().grenadeBooster->isActive = true;
     player.Miss();
-    EXPECT_TRUE(player.log.Contains("grenadePrefab not assigned — falling back to regular bullet."));
+    EXPECT_TRUE(player.log.Contains(
+        "[ShootController] grenadePrefab not assigned \uFFFD falling back to regular bullet."));
     EXPECT_EQ(Balls().size(), 1u);
 
     Shooter().grenadePrefab = [](Object&) {};
