@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "cross_promo/cross_promo_initializer.h"
 #include "cross_promo/promo_app.h"
 #include "cross_promo/weighted_choice.h"
@@ -121,7 +122,9 @@ TEST_F(CrossPromotion, AnInterstitialStopsTheGameAndOutlivesItsDocument) {
     EXPECT_THAT(events.Only("crosspromo_click").Dump(),
                 testing::HasSubstr(R"("ad_id":"poster","ad_type":"interstitial","media_type":"image",)"
                                    R"("campaign_id":"c","target_game":"a.b")"));
-    EXPECT_NEAR(events.Only("crosspromo_close")["watch_duration"].AsDouble().value(), 6, 0.2);
+    const double watched = events.Only("crosspromo_close")["watch_duration"].AsDouble().value();
+    EXPECT_NEAR(watched, 6, 0.2);
+    EXPECT_EQ(watched, ShortestDouble(static_cast<float>(watched))) << "the seconds are a float";
     EXPECT_EQ(events.All("crosspromo_impression").size(), 3u);
 }
 

@@ -21,7 +21,7 @@ Parameter Media(const CrossPromoAd& ad) {
 Parameter Campaign(const CrossPromoAd& ad) {
     return {"campaign_id", ad.CampaignId};
 }
-Parameter Watched(double seconds) {
+Parameter Watched(float seconds) {
     return {"watch_duration", seconds};
 }
 
