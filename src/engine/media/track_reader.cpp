@@ -19,16 +19,17 @@ bool IsAllowed(AVCodecID codec) {
     return std::ranges::find(AllowedCodecs, codec) != std::end(AllowedCodecs);
 }
 
-/// The names of every decoder of the allowed codecs, as FFmpeg's whitelists take them.
+/// The names of every decoder of the allowed codecs, as FFmpeg's whitelists take them. Never destroyed, since
+/// a worker that is still opening a file when the process ends may yet read it.
 const std::string& AllowedDecoders() {
-    static const std::string names = [] {
+    static const std::string& names = *new std::string([] {
         std::string list;
         void* at = nullptr;
         while (const AVCodec* codec = av_codec_iterate(&at))
             if (av_codec_is_decoder(codec) && IsAllowed(codec->id))
                 list += (list.empty() ? "" : ",") + std::string(codec->name);
         return list;
-    }();
+    }());
     return names;
 }
 
