@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace Vantor {
 namespace {
 
@@ -159,56 +161,65 @@ TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
 }
 
-TEST(Boosters, FiveMoreBallsLandInTheirOwnLevelOrNotAtAll) {
+TEST(Boosters, FiveMoreBallsComeWithTheNextLevelToOpen) {
     const auto playAgain = [](Veteran& player) {
         player.GoHome();
         player.Tap("Play");
     };
-    const struct {
-        const char* ending;
-        bool isTakenInMenu;
-        bool landsFirst;
-        std::function<void(Veteran&)> endLevel;
-    } cases[] = {
-        {"home within a second of opening", true, false, playAgain},
-        {"home within a second of taking", false, false, playAgain},
-        {"give up", false, true,
-         [](Veteran& player) {
-             player.SpendLastBall();
-             player.TapWhenReady("LevelFailed");
-             ASSERT_TRUE(player.WaitUntil([&] { return player.log.Contains("Restart Game"); }));
-         }},
-        {"win", false, true,
-         [](Veteran& player) {
-             player.ToppleEverything();
-             ASSERT_TRUE(player.WaitUntil([&] {
-                 return player.Game().currentLevel == AllUnlocked + 1 && player.CanTap("Open:QuitPanel");
-             }));
-         }},
+    const auto giveUp = [](Veteran& player) {
+        player.SpendLastBall();
+        player.TapWhenReady("LevelFailed");
+        ASSERT_TRUE(player.WaitUntil([&] { return player.log.Contains("Restart Game"); }));
     };
-    for (const auto& [ending, isTakenInMenu, landsFirst, endLevel] : cases) {
-        SCOPED_TRACE(ending);
+    const auto win = [](Veteran& player) {
+        player.ToppleEverything();
+        ASSERT_TRUE(player.WaitUntil([&] {
+            return player.Game().currentLevel == AllUnlocked + 1 && player.CanTap("Open:QuitPanel");
+        }));
+    };
+    const struct {
+        const char* story;
+        bool isTakenInMenu;
+        int taps;
+        std::optional<int> ballsAfterASecond; ///< Unset: the level ends within the second.
+        std::function<void(Veteran&)> endLevel;
+        int ballsOfNextAttempt;
+    } cases[] = {
+        {"taken in the menu", true, 1, 25, playAgain, 20},
+        // The five that have not landed go with their attempt.
+        {"taken in the menu, then home within the second", true, 1, std::nullopt, playAgain, 20},
+        {"taken during play, then a win", false, 1, 20, win, 25},
+        {"taken during play, then a give-up", false, 1, 20, giveUp, 25},
+        {"taken during play, then home", false, 1, 20, playAgain, 25},
+        {"taken twice during play", false, 2, 20, playAgain, 25},
+    };
+    for (const auto& [story, isTakenInMenu, taps, ballsAfterASecond, endLevel, ballsOfNextAttempt] : cases) {
+        SCOPED_TRACE(story);
         Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
         player.EnterGame();
-        if (isTakenInMenu) {
+        const int boosters =
+            BoostersHandler::Instance(player.GetApp())->additionalBallsBooster->amountRemaining;
+        if (isTakenInMenu)
             player.Tap("InitializeBoosterPanel");
-            player.TapWhenReady(ButtonOf(AdditionalBalls));
+        else
             player.Tap("Play");
-        } else {
-            player.Tap("Play");
-            player.TapWhenReady(ButtonOf(AdditionalBalls));
-        }
-        EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
-        if (landsFirst) {
+        for (int tap = 0; tap < taps; ++tap) player.TapWhenReady(ButtonOf(AdditionalBalls));
+        if (isTakenInMenu) player.Tap("Play");
+
+        EXPECT_EQ(player.IsVisible("plusFiveBallAnim"), isTakenInMenu);
+        if (ballsAfterASecond) {
             player.Wait(1.1);
-            EXPECT_EQ(player.TextOf("ballText"), "25");
+            EXPECT_EQ(player.TextOf("ballText"), std::to_string(*ballsAfterASecond));
         }
         endLevel(player);
 
-        player.Wait(1.5);
-        EXPECT_EQ(player.Game().totalBalls, 20);
+        const bool isOwed = ballsOfNextAttempt > GameManager::BallsPerAttempt;
+        EXPECT_EQ(player.IsVisible("plusFiveBallAnim"), isOwed);
+        player.Wait(1.1);
+        EXPECT_EQ(player.Game().totalBalls, ballsOfNextAttempt);
+        EXPECT_EQ(player.TextOf("ballText"), std::to_string(ballsOfNextAttempt));
         EXPECT_FALSE(player.IsVisible("plusFiveBallAnim"));
-        EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), 1);
+        EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), boosters - 1);
     }
 }
 

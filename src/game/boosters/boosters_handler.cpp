@@ -71,16 +71,15 @@ void BoostersHandler::TripleRockets() {
 }
 
 bool BoostersHandler::AreAdditionalBallsArmed() const {
-    // Taken in the menu, the five balls wait for the level to open.
+    // Until the next level opens, the five balls are owed, so taking them again would spend a second booster.
     return Game().isAddFiveBalls || (additionalBallsBooster && additionalBallsBooster->isActive);
 }
 
 void BoostersHandler::ActivateAdditionalBalls() {
     if (!AreAdditionalBallsArmed()) {
         if (!Take(additionalBallsBooster, "additional balls booster")) return;
+        // Taken in the menu or during a level, they come with the next level to open.
         Game().isAddFiveBalls = true;
-        // Taken during a level, they are its own; taken in the menu, they wait for the level to open.
-        Game().GiveOwedFiveBalls();
     }
     Game().ShowBoostersButtons();
 }

@@ -35,13 +35,10 @@ void GameManager::SpawnLevel() {
     if (auto* review = NativeRateUs::Instance(app); review && currentLevel == ReviewLevel)
         review->TryRequestReview();
 
-    GiveOwedFiveBalls();
-}
-
-void GameManager::GiveOwedFiveBalls() {
-    if (!_isAttemptOpen || !std::exchange(isAddFiveBalls, false)) return;
-    plusFiveBallAnim->Show();
-    _fiveBallsCall = After(1, [this] { HideFiveBallAnim(); });
+    if (std::exchange(isAddFiveBalls, false)) {
+        plusFiveBallAnim->Show();
+        _fiveBallsCall = After(1, [this] { HideFiveBallAnim(); });
+    }
 }
 
 void GameManager::RemoveLevel() {

@@ -72,14 +72,9 @@ public:
 
     int totalBalls = BallsPerAttempt;
     int ballPrice = 900;
-    bool isAddFiveBalls =
-        false; ///< Five more balls are owed: to the level in play, or else to the next to open.
+    bool isAddFiveBalls = false; ///< The next level to open shows five more balls coming and gets them.
     Handle<Text> ballText;
     Handle<Object> purchaseBallPanel, plusFiveBallAnim, plusFiveHandGuide;
-
-    /// When five balls are owed, shows them coming and adds them a second later, unless the attempt ends
-    /// first. Only while a level is in play.
-    void GiveOwedFiveBalls();
 
     /// Once for each shot.
     void UseBall();
