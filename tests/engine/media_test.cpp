@@ -201,6 +201,43 @@ TEST(VideoDecoder, KeepsTheTimeAndSoundOfAnyRateAndChannels) {
     }
 }
 
+TEST(VideoDecoder, ShowsEachFrameByItsOwnColourStandardAndRange) {
+    // Pure red sets the standards furthest apart; the other colour is clipped by none of them.
+    const std::array<int, 3> colours[] = {{255, 0, 0}, {40, 160, 200}};
+    const struct {
+        const char* name;
+        ClipRecipe recipe;
+    } cases[] = {
+        {"BT.709, limited", {.container = "mp4", .videoEncoder = "libx264", .colourStandard = "bt709"}},
+        {"BT.709, full range",
+         {.videoEncoder = "libvpx-vp9", .colourStandard = "bt709", .isFullRange = true}},
+        {"BT.601, limited", {.videoEncoder = "libvpx-vp9", .colourStandard = "smpte170m"}},
+        {"BT.601, then BT.709",
+         {.videoEncoder = "libvpx-vp9", .colourStandard = "smpte170m", .laterColourStandard = "bt709"}},
+        {"untagged", {.container = "mp4", .videoEncoder = "libx264"}},
+        {"untagged standard, full range",
+         {.container = "mp4", .videoEncoder = "libx264", .isFullRange = true}},
+    };
+    TempDir folder;
+    for (const auto& [name, recipe] : cases)
+        for (const auto& colour : colours) {
+            ClipRecipe clip = recipe;
+            clip.colour = colour;
+            const auto file = folder.Path() / ("clip." + clip.container);
+            MakeClip(file, clip);
+            const VideoPiece all = VideoDecoder(file, 32, 32).DecodeUntil(100);
+            ASSERT_EQ(all.frames.size(), 24u) << name;
+            for (const VideoFrame* frame : {&all.frames.front(), &all.frames.back()}) {
+                const Rgba pixel = PixelAt(frame->picture, 16, 12);
+                for (int channel = 0; channel < 3; ++channel)
+                    EXPECT_NEAR(pixel[channel], colour[channel], 3)
+                        << name << ", " << colour[0] << " " << colour[1] << " " << colour[2] << " at "
+                        << frame->time << " s";
+                EXPECT_EQ(pixel[3], 255) << name;
+            }
+        }
+}
+
 TEST(VideoDecoder, GivesUpReadingAtOnceWhenStopped) {
     // Read to its end, which takes seconds, this file gives no frame.
     TempDir folder;

@@ -4,6 +4,7 @@ extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
 #include <libavutil/opt.h>
+#include <libavutil/pixdesc.h>
 #include <libswscale/swscale.h>
 }
 
@@ -52,14 +53,16 @@ struct Track {
           const std::function<void(AVCodecContext&)>& set) {
         const AVCodec* encoder = avcodec_find_encoder_by_name(encoderName.c_str());
         if (!encoder) throw std::runtime_error("No encoder " + encoderName);
-        codec.reset(avcodec_alloc_context3(encoder));
-        set(*codec);
-        if (format.oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
-        codec->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
-        Check(avcodec_open2(codec.get(), encoder, nullptr), "Opening the encoder");
+        Open(format, *encoder, set);
         stream = avformat_new_stream(&format, nullptr);
         Check(avcodec_parameters_from_context(stream->codecpar, codec.get()), "Describing the stream");
         stream->time_base = codec->time_base;
+    }
+
+    /// Drains the encoder, and goes on filling the same stream with a new one of the same kind.
+    void Reopen(AVFormatContext& format, const std::function<void(AVCodecContext&)>& set) {
+        Encode(format, nullptr);
+        Open(format, *codec->codec, set);
     }
 
     /// A null frame drains the encoder.
@@ -72,6 +75,16 @@ struct Track {
             Check(av_interleaved_write_frame(&format, packet), "Writing");
         }
         av_packet_free(&packet);
+    }
+
+private:
+    void Open(AVFormatContext& format, const AVCodec& encoder,
+              const std::function<void(AVCodecContext&)>& set) {
+        codec.reset(avcodec_alloc_context3(&encoder));
+        set(*codec);
+        if (format.oformat->flags & AVFMT_GLOBALHEADER) codec->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+        codec->strict_std_compliance = FF_COMPLIANCE_EXPERIMENTAL;
+        Check(avcodec_open2(codec.get(), &encoder, nullptr), "Opening the encoder");
     }
 };
 
@@ -89,6 +102,40 @@ void PaintPicture(AVFrame& frame, int index) {
             pixel[1] = static_cast<std::uint8_t>(y * 8);
             pixel[2] = static_cast<std::uint8_t>(index * 9);
         }
+}
+
+/// The weights of red and blue in the brightness of a colour standard, by FFmpeg's name of it.
+std::pair<double, double> Weights(const std::string& standard) {
+    if (standard == "bt709") return {0.2126, 0.0722};
+    if (standard == "smpte170m" || standard == "bt470bg") return {0.299, 0.114};
+    if (standard == "bt2020nc") return {0.2627, 0.0593};
+    throw std::runtime_error("No weights for " + standard);
+}
+
+/// Fills a planar YUV picture with the recipe's colour, worked out by hand rather than by the scaler.
+void PaintColour(AVFrame& frame, const ClipRecipe& recipe, const std::string& standard) {
+    const auto [red, blue] = Weights(standard.empty() ? "smpte170m" : standard);
+    const auto [r, g, b] = *recipe.colour;
+    const double luma = (red * r + (1 - red - blue) * g + blue * b) / 255;
+    const double toBlue = (b / 255.0 - luma) / (2 * (1 - blue)), toRed = (r / 255.0 - luma) / (2 * (1 - red));
+    const double black = recipe.isFullRange ? 0 : 16, lumaSpan = recipe.isFullRange ? 255 : 219,
+                 chromaSpan = recipe.isFullRange ? 255 : 224;
+    const auto level = [](double value) {
+        return static_cast<int>(std::clamp(std::lround(value), 0L, 255L));
+    };
+    const int levels[3] = {level(black + lumaSpan * luma), level(128 + chromaSpan * toBlue),
+                           level(128 + chromaSpan * toRed)};
+
+    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(static_cast<AVPixelFormat>(frame.format));
+    if (layout->nb_components != 3 || !(layout->flags & AV_PIX_FMT_FLAG_PLANAR) ||
+        layout->comp[0].depth != 8 || (layout->flags & AV_PIX_FMT_FLAG_RGB))
+        throw std::runtime_error("A steady colour needs 8-bit planar YUV");
+    for (int plane = 0; plane < 3; ++plane) {
+        const int shiftX = plane ? layout->log2_chroma_w : 0, shiftY = plane ? layout->log2_chroma_h : 0;
+        const int width = AV_CEIL_RSHIFT(frame.width, shiftX), height = AV_CEIL_RSHIFT(frame.height, shiftY);
+        for (int y = 0; y < height; ++y)
+            std::memset(frame.data[plane] + y * frame.linesize[plane], levels[plane], width);
+    }
 }
 
 void WriteTone(AVFrame& frame, std::int64_t firstSample) {
@@ -123,16 +170,32 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
           "Choosing a muxer");
     const FormatPointer format(made);
 
-    Track picture(*format, recipe.videoEncoder, [&](AVCodecContext& codec) {
-        codec.width = recipe.width;
-        codec.height = recipe.height;
-        codec.time_base = {1, recipe.framesPerSecond};
-        codec.framerate = {recipe.framesPerSecond, 1};
-        codec.gop_size = 12;
-        codec.max_b_frames = 0;
-        codec.pix_fmt = codec.codec->pix_fmts ? codec.codec->pix_fmts[0] : AV_PIX_FMT_YUV420P;
-        SetFast(codec);
-    });
+    const auto setPictures = [&](const std::string& standard) {
+        return [&recipe, standard](AVCodecContext& codec) {
+            codec.width = recipe.width;
+            codec.height = recipe.height;
+            codec.time_base = {1, recipe.framesPerSecond};
+            codec.framerate = {recipe.framesPerSecond, 1};
+            codec.gop_size = 12;
+            codec.max_b_frames = 0;
+            codec.pix_fmt = codec.codec->pix_fmts ? codec.codec->pix_fmts[0] : AV_PIX_FMT_YUV420P;
+            if (!standard.empty()) {
+                codec.colorspace = static_cast<AVColorSpace>(av_color_space_from_name(standard.c_str()));
+                if (codec.colorspace < 0) throw std::runtime_error("No colour standard " + standard);
+                codec.color_range = AVCOL_RANGE_MPEG;
+            }
+            if (recipe.isFullRange) codec.color_range = AVCOL_RANGE_JPEG;
+            // A steady colour is stored as good as exactly, so that what a decoder shows is all its own
+            // doing.
+            SetFast(codec);
+            if (recipe.colour) {
+                codec.qmin = 0;
+                codec.qmax = 4;
+                av_opt_set(codec.priv_data, "crf", "2", 0);
+            }
+        };
+    };
+    Track picture(*format, recipe.videoEncoder, setPictures(recipe.colourStandard));
     std::unique_ptr<Track> sound;
     if (!recipe.audioEncoder.empty())
         sound = std::make_unique<Track>(*format, recipe.audioEncoder, [&](AVCodecContext& codec) {
@@ -161,6 +224,8 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
     frame->format = picture.codec->pix_fmt;
     frame->width = recipe.width;
     frame->height = recipe.height;
+    frame->colorspace = picture.codec->colorspace;
+    frame->color_range = picture.codec->color_range;
     Check(av_frame_get_buffer(frame.get(), 0), "Making a picture");
     SwsContext* scaler =
         sws_getContext(recipe.width, recipe.height, AV_PIX_FMT_RGB24, recipe.width, recipe.height,
@@ -185,9 +250,18 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
             samplesWritten += frameSize;
         }
         if (index == recipe.frames) break;
-        PaintPicture(*rgb, index);
+        const bool isLater = !recipe.laterColourStandard.empty() && index >= recipe.frames / 2;
+        if (isLater && index == recipe.frames / 2) {
+            picture.Reopen(*format, setPictures(recipe.laterColourStandard));
+            frame->colorspace = picture.codec->colorspace;
+        }
         Check(av_frame_make_writable(frame.get()), "Making a picture");
-        sws_scale(scaler, rgb->data, rgb->linesize, 0, recipe.height, frame->data, frame->linesize);
+        if (recipe.colour) {
+            PaintColour(*frame, recipe, isLater ? recipe.laterColourStandard : recipe.colourStandard);
+        } else {
+            PaintPicture(*rgb, index);
+            sws_scale(scaler, rgb->data, rgb->linesize, 0, recipe.height, frame->data, frame->linesize);
+        }
         frame->pts = index;
         picture.Encode(*format, frame.get());
     }

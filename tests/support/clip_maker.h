@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +17,14 @@ struct ClipRecipe {
     int width = 32, height = 24;
     int framesPerSecond = 24;
     int frames = 24;
+    std::optional<std::array<int, 3>> colour; ///< One steady RGB colour in place of the gradient.
+    /// FFmpeg's name of the matrix that `colour` is stored by, as "bt709". Untagged, and stored as BT.601,
+    /// when empty.
+    std::string colourStandard;
+    bool isFullRange = false; ///< Tagged as such; otherwise tagged as limited only with `colourStandard`.
+    /// From the middle frame on, `colour` is stored by this standard instead, by a second encoder. Only
+    /// formats that tag each key frame, as VP9 does, carry the change.
+    std::string laterColourStandard;
     std::string audioEncoder; ///< Silent when empty.
     int channels = 2;
     std::string layout; ///< The usual one for `channels` when empty.

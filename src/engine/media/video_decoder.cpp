@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <utility>
 
 namespace Vantor {
 
@@ -50,14 +51,21 @@ private:
     /// The scaler writes whole vectors, which may run past the last pixel.
     static constexpr std::size_t ScalerSlack = 64;
 
+    /// What the scaler is set up for. Any frame may differ from the one before it.
+    struct Conversion {
+        int width, height, format;
+        int outWidth, outHeight;
+        AVColorSpace standard;
+        AVColorRange range;
+        bool operator==(const Conversion&) const = default;
+    };
+
     Picture Convert(const AVFrame& frame) {
         const double scale = std::min({1.0, 1.0 * _maxWidth / frame.width, 1.0 * _maxHeight / frame.height});
         Picture picture{.width = std::max(1, static_cast<int>(frame.width * scale)),
                         .height = std::max(1, static_cast<int>(frame.height * scale))};
-        _scaler = sws_getCachedContext(_scaler, frame.width, frame.height, AVPixelFormat(frame.format),
-                                       picture.width, picture.height, AV_PIX_FMT_RGBA,
-                                       SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
-        if (!_scaler) throw std::runtime_error("Unsupported picture format");
+        SetUpScaler({frame.width, frame.height, frame.format, picture.width, picture.height, frame.colorspace,
+                     frame.color_range});
 
         const int strides[4] = {picture.width * 4};
         const auto size = static_cast<std::size_t>(strides[0] * picture.height);
@@ -68,9 +76,34 @@ private:
         return picture;
     }
 
+    void SetUpScaler(const Conversion& conversion) {
+        if (_scaler && conversion == _conversion) return;
+        sws_freeContext(std::exchange(_scaler, nullptr));
+        _scaler = sws_getContext(conversion.width, conversion.height, AVPixelFormat(conversion.format),
+                                 conversion.outWidth, conversion.outHeight, AV_PIX_FMT_RGBA,
+                                 SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
+        if (!_scaler) throw std::runtime_error("Unsupported picture format");
+        _conversion = conversion;
+
+        // Each frame is read by its own standard and range. Where it names no standard, BT.601 stands, and
+        // where it names no range, the one that its pixel format implies. An RGB picture ignores both.
+        int *fromTable, *toTable;
+        int fromFull, toFull, brightness, contrast, saturation;
+        if (sws_getColorspaceDetails(_scaler, &fromTable, &fromFull, &toTable, &toFull, &brightness,
+                                     &contrast, &saturation) < 0)
+            return;
+        const bool isNamed =
+            conversion.standard != AVCOL_SPC_UNSPECIFIED && conversion.standard != AVCOL_SPC_RGB;
+        if (conversion.range != AVCOL_RANGE_UNSPECIFIED) fromFull = conversion.range == AVCOL_RANGE_JPEG;
+        // RGBA is always full range. A scaler that refuses the details keeps its own choice.
+        sws_setColorspaceDetails(_scaler, sws_getCoefficients(isNamed ? conversion.standard : SWS_CS_DEFAULT),
+                                 fromFull, toTable, 1, brightness, contrast, saturation);
+    }
+
     TrackReader _track;
     int _maxWidth, _maxHeight;
     SwsContext* _scaler = nullptr;
+    Conversion _conversion{};
     std::optional<double> _lastStamp;
     std::optional<double> _lastKept;
     double _time = 0;
