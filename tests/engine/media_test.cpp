@@ -5,6 +5,7 @@
 #include "support/image_files.h"
 #include "support/test_app.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -238,6 +239,50 @@ TEST(VideoDecoder, ShowsEachFrameByItsOwnColourStandardAndRange) {
         }
 }
 
+TEST(VideoDecoder, PlaysPastADamagedPacketAndToTheEndOfAFileCutShort) {
+    // Four seconds of pictures and sound. A file that is cut short still opens if its index comes first.
+    const ClipRecipe aac{.container = "mp4", .videoEncoder = "libx264", .frames = 96, .audioEncoder = "aac"};
+    ClipRecipe streamable = aac;
+    streamable.containerOptions = {{"movflags", "+faststart"}};
+    const ClipRecipe vorbis{.frames = 96, .audioEncoder = "libvorbis"};
+    const struct {
+        const char* name;
+        ClipRecipe recipe;
+        bool isCutInHalf;
+        std::size_t fewestFrames, mostFrames;
+    } cases[] = {
+        {"mp4, a sound packet overwritten", aac, false, 96, 96},
+        {"webm, a sound packet overwritten", vorbis, false, 96, 96},
+        {"mp4, cut in half", streamable, true, 30, 60},
+    };
+    TempDir folder;
+    for (const auto& [name, recipe, isCutInHalf, fewestFrames, mostFrames] : cases) {
+        const auto whole = folder.Path() / ("whole." + recipe.container);
+        const auto harmed = folder.Path() / ("harmed." + recipe.container);
+        MakeClip(whole, recipe);
+        std::string bytes = ReadFile(whole).value();
+        if (isCutInHalf) {
+            bytes.resize(bytes.size() / 2);
+        } else {
+            const auto packets = SoundPackets(whole);
+            const auto [at, size] = packets[packets.size() / 2];
+            bytes.replace(at, size, std::string(size, '\xFF'));
+        }
+        WriteFile(harmed, bytes);
+
+        try {
+            const VideoPiece all = VideoDecoder(harmed, 32, 32).DecodeUntil(100);
+            EXPECT_GE(all.frames.size(), fewestFrames) << name;
+            EXPECT_LE(all.frames.size(), mostFrames) << name;
+            EXPECT_NEAR(all.endTime.value(), all.frames.size() / 24.0, 0.05) << name;
+            EXPECT_NEAR(all.samples.size() / 2.0 / VideoDecoder::SampleRate, all.endTime.value(), 0.1)
+                << name;
+        } catch (const std::runtime_error& failure) {
+            ADD_FAILURE() << name << ": " << failure.what();
+        }
+    }
+}
+
 TEST(VideoDecoder, GivesUpReadingAtOnceWhenStopped) {
     // Read to its end, which takes seconds, this file gives no frame.
     TempDir folder;
@@ -262,7 +307,10 @@ struct VideoPlayerTest : testing::Test {
         VideoPlayer& player = app.Add<VideoPlayer>();
         player.onPrepared.Listen(player, [&player] { player.Play(); });
         player.onEnded.Listen(player, [this] { ++ends; });
-        player.onError.Listen(player, [this](const std::string&) { ++errors; });
+        player.onError.Listen(player, [this](const std::string& text) {
+            ++errors;
+            error = text;
+        });
         player.Prepare(file.string(), picture);
         return player;
     }
@@ -270,6 +318,7 @@ struct VideoPlayerTest : testing::Test {
     TestApp app;
     std::shared_ptr<Picture> picture = MakeVideoTarget(180, 320);
     int ends = 0, errors = 0;
+    std::string error;
 };
 
 TEST_F(VideoPlayerTest, KeepsRealTimeThroughAStoppedGameAndAPause) {
@@ -320,25 +369,33 @@ TEST_F(VideoPlayerTest, ABadFileIsOneError) {
     const std::string cases[] = {"", ExampleBytes("poster.jpg"), video.substr(0, 600),
                                  "ffconcat version 1.0\nfile real.mp4\n",
                                  "#EXTM3U\n#EXT-X-TARGETDURATION:6\n#EXTINF:6,\nreal.mp4\n#EXT-X-ENDLIST\n"};
+    const std::string bad = (app.folder.Path() / "bad.mp4").string();
     for (const std::string& bytes : cases) {
-        WriteFile(app.folder.Path() / "bad.mp4", bytes);
-        Play(app.folder.Path() / "bad.mp4");
+        WriteFile(bad, bytes);
+        Play(bad);
         app.Run(1);
         EXPECT_EQ(std::exchange(errors, 0), 1) << bytes.size();
+        // The step that failed, then FFmpeg's words for why.
+        EXPECT_THAT(error, testing::StartsWith("Could not read " + bad + ": ")) << bytes.size();
     }
 
     // Matroska carries any codec, but only those of mp4 and webm files are decoded.
+    const std::string other = (app.folder.Path() / "other.webm").string();
     for (const char* encoder : {"ffv1", "mpeg2video", "png"}) {
-        MakeClip(app.folder.Path() / "other.webm", {.container = "matroska", .videoEncoder = encoder});
-        Play(app.folder.Path() / "other.webm");
+        MakeClip(other, {.container = "matroska", .videoEncoder = encoder});
+        Play(other);
         app.Run(1);
         EXPECT_EQ(std::exchange(errors, 0), 1) << encoder;
+        EXPECT_EQ(error, other + " holds no video") << encoder;
     }
 
+    // What the first half of a file holds is played, and it ends as a whole file does.
     WriteFile(app.folder.Path() / "half.mp4", video.substr(0, video.size() / 2));
     Play(app.folder.Path() / "half.mp4");
     app.Run(7);
-    EXPECT_EQ(ends + errors, 1);
+    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(errors, 0) << error;
+    EXPECT_GT(picture->revision, 2 * 24);
 }
 
 } // namespace

@@ -13,6 +13,7 @@ extern "C" {
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <numbers>
 #include <stdexcept>
@@ -213,7 +214,14 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
         });
 
     Check(avio_open(&format->pb, file.c_str(), AVIO_FLAG_WRITE), "Creating the file");
-    Check(avformat_write_header(format.get(), nullptr), "Writing the header");
+    AVDictionary* options = nullptr;
+    for (const auto& [key, value] : recipe.containerOptions)
+        av_dict_set(&options, key.c_str(), value.c_str(), 0);
+    const int written = avformat_write_header(format.get(), &options);
+    const bool isUnknown = av_dict_count(options) > 0;
+    av_dict_free(&options);
+    Check(written, "Writing the header");
+    if (isUnknown) throw std::runtime_error("The muxer does not know every option");
 
     const FramePointer rgb(av_frame_alloc());
     rgb->format = AV_PIX_FMT_RGB24;
@@ -269,6 +277,33 @@ void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe) {
     picture.Encode(*format, nullptr);
     if (sound) sound->Encode(*format, nullptr);
     Check(av_write_trailer(format.get()), "Finishing the file");
+}
+
+std::vector<std::pair<std::size_t, std::size_t>> SoundPackets(const std::filesystem::path& file) {
+    AVFormatContext* opened = nullptr;
+    Check(avformat_open_input(&opened, file.c_str(), nullptr, nullptr), "Opening the clip");
+    const std::unique_ptr<AVFormatContext, void (*)(AVFormatContext*)> format(
+        opened, [](AVFormatContext* format) { avformat_close_input(&format); });
+    const int sound = av_find_best_stream(format.get(), AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    Check(sound, "Finding the sound");
+
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    std::vector<std::pair<std::size_t, std::size_t>> packets;
+    const std::unique_ptr<AVPacket, void (*)(AVPacket*)> packet(
+        av_packet_alloc(), [](AVPacket* packet) { av_packet_free(&packet); });
+    while (av_read_frame(format.get(), packet.get()) >= 0) {
+        if (packet->stream_index == sound && packet->pos >= 0) {
+            // A container may count from the head of the block that holds the packet.
+            const std::size_t at = bytes.find(std::string_view(reinterpret_cast<const char*>(packet->data),
+                                                               static_cast<std::size_t>(packet->size)),
+                                              static_cast<std::size_t>(packet->pos));
+            if (at == std::string::npos) throw std::runtime_error("A packet is not stored whole");
+            packets.emplace_back(at, packet->size);
+        }
+        av_packet_unref(packet.get());
+    }
+    return packets;
 }
 
 namespace {

@@ -13,6 +13,7 @@ namespace Vantor {
 /// What a test clip holds. The encoders and muxers are FFmpeg's names.
 struct ClipRecipe {
     std::string container = "webm";
+    std::vector<std::pair<std::string, std::string>> containerOptions;
     std::string videoEncoder = "libvpx";
     int width = 32, height = 24;
     int framesPerSecond = 24;
@@ -34,6 +35,10 @@ struct ClipRecipe {
 
 /// Writes a clip of a moving gradient and a steady tone.
 void MakeClip(const std::filesystem::path& file, const ClipRecipe& recipe);
+
+/// Where the bytes of each packet of the file's first sound track begin, and how many there are, in the order
+/// that they are read.
+std::vector<std::pair<std::size_t, std::size_t>> SoundPackets(const std::filesystem::path& file);
 
 /// Writes a webm file of at least `size` bytes that announces a picture and holds only silence. The silence
 /// is left as holes, so the file takes almost no room on the disk.

@@ -33,22 +33,27 @@ const std::string& AllowedDecoders() {
     return names;
 }
 
+/// FFmpeg's own words for a negative result, or its number where FFmpeg has none.
+std::string AvWords(int result) {
+    char text[AV_ERROR_MAX_STRING_SIZE] = {};
+    if (av_strerror(result, text, sizeof text) < 0) return "unknown error " + std::to_string(result);
+    return text;
+}
+
 } // namespace
 
-void CheckAv(int result) {
-    if (result >= 0) return;
-    char text[AV_ERROR_MAX_STRING_SIZE] = {};
-    av_strerror(result, text, sizeof text);
-    throw std::runtime_error(text);
+void CheckAv(int result, std::string_view step) {
+    if (result < 0) throw std::runtime_error(std::string(step) + ": " + AvWords(result));
 }
 
 TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type, const std::stop_token& stop)
-    : _stop(stop) {
+    : _stop(stop), _name(file.string()) {
     static std::once_flag silenced;
     std::call_once(silenced, [] { av_log_set_level(AV_LOG_QUIET); });
 
     // Opening a pipe or a device could wait for ever.
-    if (!std::filesystem::is_regular_file(file)) throw std::runtime_error("No such file");
+    if (!std::filesystem::is_regular_file(file))
+        throw std::runtime_error("Could not read " + _name + ": not a file");
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
@@ -60,7 +65,7 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type, co
     format->interrupt_callback = {.callback = &TrackReader::IsStopped, .opaque = this};
     const int opened = avformat_open_input(&format, ("file:" + file.string()).c_str(), nullptr, &options);
     av_dict_free(&options);
-    CheckAv(opened);
+    CheckAv(opened, "Could not read " + _name);
     _format.reset(format);
 
     // Both containers describe their tracks in the header, so nothing is decoded before the size limit is
@@ -77,15 +82,18 @@ TrackReader::TrackReader(const std::filesystem::path& file, AVMediaType type, co
     const AVCodec* decoder = _stream ? avcodec_find_decoder(_stream->codecpar->codec_id) : nullptr;
     if (!decoder) return;
 
+    const std::string starting =
+        std::string("Could not start decoding the ") + av_get_media_type_string(type) + " of " + _name;
     _codec.reset(avcodec_alloc_context3(decoder));
-    CheckAv(avcodec_parameters_to_context(_codec.get(), _stream->codecpar));
+    if (!_codec) throw std::bad_alloc();
+    CheckAv(avcodec_parameters_to_context(_codec.get(), _stream->codecpar), starting);
     _codec->max_pixels = MaxPictureSide * MaxPictureSide;
     _codec->pkt_timebase = _stream->time_base;
     AVDictionary* codecOptions = nullptr;
     av_dict_set(&codecOptions, "codec_whitelist", AllowedDecoders().c_str(), 0);
     const int ready = avcodec_open2(_codec.get(), decoder, &codecOptions);
     av_dict_free(&codecOptions);
-    CheckAv(ready);
+    CheckAv(ready, starting);
 }
 
 const AVFrame* TrackReader::NextFrame(const std::stop_token& stop) {
@@ -93,12 +101,15 @@ const AVFrame* TrackReader::NextFrame(const std::stop_token& stop) {
     while (_codec) {
         ThrowIfStopped();
         const int result = avcodec_receive_frame(_codec.get(), _frame.get());
+        if (result >= 0) return _frame.get();
         if (result == AVERROR_EOF) break;
         if (result != AVERROR(EAGAIN)) {
-            CheckAv(result);
-            return _frame.get();
+            NoteFault(result, Step::Decoding);
+        } else if (_isDraining) {
+            break;
+        } else {
+            FeedCodec();
         }
-        FeedCodec();
     }
     // A stopped read may look like the end of the file.
     ThrowIfStopped();
@@ -120,10 +131,26 @@ int TrackReader::IsStopped(void* reader) {
 
 void TrackReader::FeedCodec() {
     av_packet_unref(_packet.get());
-    const int result = av_read_frame(_format.get(), _packet.get());
-    if (result == AVERROR_EOF) return CheckAv(avcodec_send_packet(_codec.get(), nullptr));
-    CheckAv(result);
-    if (_packet->stream_index == _stream->index) CheckAv(avcodec_send_packet(_codec.get(), _packet.get()));
+    const int read = av_read_frame(_format.get(), _packet.get());
+    if (read < 0) {
+        if (read != AVERROR_EOF) NoteFault(read, Step::Reading);
+        // However the reading ended, the decoder gives up the frames that it still holds.
+        _isDraining = true;
+        return NoteFault(avcodec_send_packet(_codec.get(), nullptr), Step::Decoding);
+    }
+    if (_packet->stream_index == _stream->index)
+        NoteFault(avcodec_send_packet(_codec.get(), _packet.get()), Step::Decoding);
+}
+
+void TrackReader::NoteFault(int result, Step step) {
+    if (result >= 0) return;
+    const std::string fault =
+        step == Step::Reading ? "Could not read " + _name
+                              : std::string("Could not decode the ") +
+                                    av_get_media_type_string(_stream->codecpar->codec_type) + " of " + _name;
+    // Memory does not come back by skipping a packet.
+    if (result == AVERROR(ENOMEM)) CheckAv(result, fault);
+    if (!_firstFault) _firstFault = fault + ": " + AvWords(result);
 }
 
 } // namespace Vantor

@@ -15,7 +15,8 @@ namespace Vantor {
 class VideoDecoder::Pictures {
 public:
     Pictures(const std::filesystem::path& file, int maxWidth, int maxHeight, const std::stop_token& stop)
-        : _track(file, AVMEDIA_TYPE_VIDEO, stop), _maxWidth(maxWidth), _maxHeight(maxHeight) {}
+        : _track(file, AVMEDIA_TYPE_VIDEO, stop), _name(file.string()), _maxWidth(maxWidth),
+          _maxHeight(maxHeight) {}
 
     ~Pictures() { sws_freeContext(_scaler); }
 
@@ -23,7 +24,8 @@ public:
         while (_time <= time && !stop.stop_requested()) {
             const AVFrame* frame = _track.NextFrame(stop);
             if (!frame) {
-                if (!_lastStamp) throw std::runtime_error("The file holds no video");
+                if (!_lastStamp)
+                    throw std::runtime_error(_track.FirstFault().value_or(_name + " holds no video"));
                 piece.endTime = _time + _gap;
                 return;
             }
@@ -71,7 +73,8 @@ private:
         const auto size = static_cast<std::size_t>(strides[0] * picture.height);
         picture.pixels.resize(size + ScalerSlack);
         std::uint8_t* const planes[4] = {picture.pixels.data()};
-        CheckAv(sws_scale(_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides));
+        CheckAv(sws_scale(_scaler, frame.data, frame.linesize, 0, frame.height, planes, strides),
+                "Could not scale a picture of " + _name);
         picture.pixels.resize(size);
         return picture;
     }
@@ -82,7 +85,7 @@ private:
         _scaler = sws_getContext(conversion.width, conversion.height, AVPixelFormat(conversion.format),
                                  conversion.outWidth, conversion.outHeight, AV_PIX_FMT_RGBA,
                                  SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr, nullptr);
-        if (!_scaler) throw std::runtime_error("Unsupported picture format");
+        if (!_scaler) throw std::runtime_error("Could not scale the pictures of " + _name);
         _conversion = conversion;
 
         // Each frame is read by its own standard and range. Where it names no standard, BT.601 stands, and
@@ -101,6 +104,7 @@ private:
     }
 
     TrackReader _track;
+    std::string _name;
     int _maxWidth, _maxHeight;
     SwsContext* _scaler = nullptr;
     Conversion _conversion{};
@@ -131,7 +135,7 @@ public:
                 swr_close(_resampler.get());
                 converted = swr_convert_frame(_resampler.get(), _converted.get(), &input);
             }
-            CheckAv(converted);
+            CheckAv(converted, "Could not resample the sound");
 
             const auto* samples = reinterpret_cast<const std::int16_t*>(_converted->data[0]);
             piece.samples.insert(piece.samples.end(), samples, samples + 2 * _converted->nb_samples);
@@ -145,7 +149,7 @@ private:
     const AVFrame& Named(const AVFrame& frame) {
         if (frame.ch_layout.order != AV_CHANNEL_ORDER_UNSPEC) return frame;
         av_frame_unref(_named.get());
-        CheckAv(av_frame_ref(_named.get(), &frame));
+        CheckAv(av_frame_ref(_named.get(), &frame), "Could not name the channels of the sound");
         av_channel_layout_uninit(&_named->ch_layout);
         av_channel_layout_default(&_named->ch_layout, frame.ch_layout.nb_channels);
         return *_named;

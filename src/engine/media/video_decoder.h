@@ -20,8 +20,9 @@ struct VideoPiece {
     std::optional<double> endTime;     ///< Set in the last piece.
 };
 
-/// Turns an mp4 or webm file into pictures and sound. It blocks, so it belongs on a worker thread. A bad
-/// file throws `std::runtime_error`.
+/// Turns an mp4 or webm file into pictures and sound. It blocks, so it belongs on a worker thread. A packet
+/// that does not decode is left out, and a file cut short ends where it stops. A file that gives no picture,
+/// or one that cannot be converted, throws `std::runtime_error`, saying what failed and why.
 class VideoDecoder {
 public:
     static constexpr int SampleRate = 44100;

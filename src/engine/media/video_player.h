@@ -16,7 +16,7 @@ public:
     Event<> onPrepared;
     Event<> onEnded;
 
-    /// Playback has stopped for good.
+    /// Playback has stopped for good. The text says what failed, and why.
     Event<const std::string&> onError;
 
     /// Read by `Prepare`.
