@@ -85,16 +85,25 @@ TEST(ImageDecoder, ReadsEveryKindOfPng) {
     }
 }
 
-TEST(ImageDecoder, LeavesTheTextOfAPngUnread) {
-    // Each chunk unpacks to as much as the library allows one; read, they held the frame for seconds.
-    const PngRecipe file{
-        .width = 1, .height = 1, .colourType = 0, .samples = {7}, .textChunks = 200, .textBytes = 7'999'000};
-    const std::string bytes = WritePng(file);
-    const std::clock_t start = std::clock();
-    const auto picture = DecodeImage(bytes);
-    EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC);
-    ASSERT_TRUE(picture);
-    EXPECT_EQ(PixelAt(*picture, 0, 0), (Rgba{7, 7, 7, 255}));
+TEST(ImageDecoder, UnpacksOnlyThePixelsOfAPng) {
+    // Each file of one pixel unpacks to gigabytes; read, they held the frame for seconds.
+    const struct {
+        const char* name;
+        PngRecipe file;
+    } cases[] = {
+        // Each chunk unpacks to as much as the library allows one.
+        {"text chunks", {.width = 1, .height = 1, .samples = {7}, .textChunks = 200, .textBytes = 7'999'000}},
+        {"zeros after the last row",
+         {.width = 1, .height = 1, .samples = {7}, .zeroMebibytesAfterRows = 4096}},
+    };
+    for (const auto& [name, file] : cases) {
+        const std::string bytes = WritePng(file);
+        const std::clock_t start = std::clock();
+        const auto picture = DecodeImage(bytes);
+        EXPECT_LT(std::clock() - start, CLOCKS_PER_SEC) << name;
+        ASSERT_TRUE(picture) << name;
+        EXPECT_EQ(PixelAt(*picture, 0, 0), (Rgba{7, 7, 7, 255})) << name;
+    }
 }
 
 /// Squares of 16 pixels side by side, one for each colour.

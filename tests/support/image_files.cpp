@@ -49,6 +49,46 @@ std::string CompressedText(int size) {
     return Chunk("zTXt", std::string("Comment\0\0", 9) + packed);
 }
 
+std::string Deflate(z_stream& stream, const std::string& data, int flush) {
+    std::string packed(deflateBound(&stream, data.size()) + 16, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(packed.data());
+    stream.avail_out = static_cast<uInt>(packed.size());
+    deflate(&stream, flush);
+    packed.resize(packed.size() - stream.avail_out);
+    return packed;
+}
+
+/// A small PNG from the library, its one chunk of pixel data unpacking to its rows and then `mebibytes` of
+/// zeros. Each mebibyte is packed once, to stand alone after a full flush, and sent as often as asked.
+std::string WithZerosAfterRows(const std::string& png, int mebibytes) {
+    const std::size_t header = png.find("IDAT") - 4;
+    std::size_t size = 0;
+    for (std::size_t at = header; at < header + 4; ++at)
+        size = size << 8 | static_cast<std::uint8_t>(png[at]);
+    std::string rows(1 << 16, '\0');
+    uLongf rowsSize = rows.size();
+    uncompress(reinterpret_cast<Bytef*>(rows.data()), &rowsSize,
+               reinterpret_cast<const Bytef*>(png.data()) + header + 8, size);
+    rows.resize(rowsSize);
+
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 9, Z_DEFAULT_STRATEGY);
+    std::string packed = "\x78\xDA" + Deflate(stream, rows, Z_FULL_FLUSH);
+    const std::string zeros(1 << 20, '\0');
+    const std::string piece = Deflate(stream, zeros, Z_FULL_FLUSH);
+    auto check = adler32(1, reinterpret_cast<const Bytef*>(rows.data()), static_cast<uInt>(rows.size()));
+    const auto zerosCheck = adler32(1, reinterpret_cast<const Bytef*>(zeros.data()), zeros.size());
+    for (int copy = 0; copy < mebibytes; ++copy) {
+        packed += piece;
+        check = adler32_combine(check, zerosCheck, zeros.size());
+    }
+    packed += Deflate(stream, "", Z_FINISH) + BigEndian(static_cast<std::uint32_t>(check));
+    deflateEnd(&stream);
+    return png.substr(0, header) + Chunk("IDAT", packed) + png.substr(header + 12 + size);
+}
+
 } // namespace
 
 std::string WriteJpeg(const JpegRecipe& recipe) {
@@ -147,6 +187,7 @@ std::string WritePng(const PngRecipe& recipe) {
     png_write_end(png, info);
     png_destroy_write_struct(&png, &info);
 
+    if (recipe.zeroMebibytesAfterRows > 0) file = WithZerosAfterRows(file, recipe.zeroMebibytesAfterRows);
     if (recipe.textChunks > 0) {
         const std::string text = CompressedText(recipe.textBytes);
         std::string copies;

@@ -41,6 +41,8 @@ struct PngRecipe {
     /// Compressed text chunks, each of which unpacks to `textBytes` bytes.
     int textChunks = 0;
     int textBytes = 0;
+    /// Mebibytes of zeros that the pixel data goes on to unpack to after the last row, as no encoder writes.
+    int zeroMebibytesAfterRows = 0;
 };
 
 std::string WritePng(const PngRecipe& recipe);

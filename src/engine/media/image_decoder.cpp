@@ -52,20 +52,46 @@ bool IsAllowedJpeg(std::string_view bytes) {
     return false;
 }
 
-// Both libraries leave a failed decoding by a long jump back into the function that began it. Such a
-// function therefore holds no object that would need destroying, and writes the picture only through the
-// reference it is given.
+// Both libraries leave a failed decoding by a long jump back into the function that began it, and a PNG
+// leaves the same way once its picture is whole. Such a function therefore holds no object that would need
+// destroying, and writes the picture only through the reference it is given.
+
+/// The value of the long jump that leaves a PNG whose every row has been read.
+constexpr int PngIsWhole = 2;
+
+/// What a whole file holds after its last row: the end of the packed data, its check value and the framing
+/// of a chunk or two.
+constexpr std::size_t PngTailBytes = 64;
 
 struct PngSource {
     std::string_view bytes;
     std::size_t at = 0;
+    png_uint_32 rowsLeft = 0;
+    /// Set once no row is left.
+    std::optional<std::size_t> tailEnd;
 };
 
 void ReadPngBytes(png_structp png, png_bytep out, png_size_t size) {
     auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    // Anything further would be unpacked only to be thrown away, and a few megabytes can unpack to gigabytes.
+    if (source.tailEnd && source.at + size > *source.tailEnd) png_longjmp(png, PngIsWhole);
     if (size > source.bytes.size() - source.at) png_error(png, "the file ends early");
     std::memcpy(out, source.bytes.data() + source.at, size);
     source.at += size;
+}
+
+/// Called for each row of each pass that is decoded, before it is put in the picture.
+void CountPngRow(png_structp png, png_row_infop, png_bytep) {
+    auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+    if (--source.rowsLeft == 0) source.tailEnd = source.at + PngTailBytes;
+}
+
+png_uint_32 RowsToDecode(png_uint_32 width, png_uint_32 height, int interlacing) {
+    if (interlacing == PNG_INTERLACE_NONE) return height;
+    png_uint_32 rows = 0;
+    for (int pass = 0; pass < 7; ++pass)
+        if (PNG_PASS_COLS(width, pass) > 0) rows += PNG_PASS_ROWS(height, pass);
+    return rows;
 }
 
 void LeavePng(png_structp png, png_const_charp) {
@@ -82,11 +108,14 @@ bool ReadPng(std::string_view bytes, Picture& picture) {
         png_destroy_read_struct(&png, &info, nullptr);
         return false;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return false;
+    switch (setjmp(png_jmpbuf(png))) {
+    case 0: break;
+    case PngIsWhole: png_destroy_read_struct(&png, &info, nullptr); return true;
+    default: png_destroy_read_struct(&png, &info, nullptr); return false;
     }
     png_set_read_fn(png, &source, ReadPngBytes);
+    // Pixel data is taken a kilobyte at a time, so what the last row leaves unpacks to a megabyte at most.
+    png_set_compression_buffer_size(png, 1024);
     // Only the pixels and their transparency are read. Each text chunk could unpack to megabytes.
     png_set_keep_unknown_chunks(png, PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     png_read_info(png, info);
@@ -99,6 +128,8 @@ bool ReadPng(std::string_view bytes, Picture& picture) {
     png_set_gray_to_rgb(png);
     png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
     const int passes = png_set_interlace_handling(png);
+    png_set_read_user_transform_fn(png, CountPngRow);
+    source.rowsLeft = RowsToDecode(width, height, png_get_interlace_type(png, info));
     png_read_update_info(png, info);
     if (png_get_rowbytes(png, info) != width * 4) png_error(png, "the pixels did not become RGBA");
 
