@@ -168,7 +168,10 @@ TEST(ImageDecoder, RefusesWhatIsNotASaneImage) {
                                  "\xFF\xD8\xFF",
                                  png.substr(0, 20),
                                  png.substr(0, png.size() / 2),
-                                 hugeJpeg};
+                                 hugeJpeg,
+                                 WriteJpeg({.colours = JpegColours::Grey,
+                                            .samples = std::vector<std::uint8_t>(16 * 16, 90),
+                                            .arithmetic = true})};
     for (const std::string& bytes : cases) EXPECT_FALSE(DecodeImage(bytes)) << bytes.size();
 
     // Cut off before its pixels, a file can send a decoder looking for them without end.

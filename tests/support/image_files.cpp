@@ -113,6 +113,7 @@ std::string WriteJpeg(const JpegRecipe& recipe) {
     for (int component = 0; component < info.num_components; ++component)
         info.comp_info[component].h_samp_factor = info.comp_info[component].v_samp_factor = 1;
     if (recipe.progressive) jpeg_simple_progression(&info);
+    info.arith_code = recipe.arithmetic ? TRUE : FALSE;
 
     jpeg_start_compress(&info, TRUE);
     const int stride = recipe.width * info.input_components;

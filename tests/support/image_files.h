@@ -18,6 +18,8 @@ struct JpegRecipe {
     /// 255 is none.
     std::vector<std::uint8_t> samples;
     bool progressive = false;
+    /// Arithmetic coding in place of Huffman's, which the format allows and web encoders never write.
+    bool arithmetic = false;
 };
 
 std::string WriteJpeg(const JpegRecipe& recipe);

@@ -186,6 +186,8 @@ bool ReadJpeg(std::string_view bytes, Picture& picture) {
     jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     jpeg_read_header(&info, TRUE);
     if (!IsAllowedSize(info.image_width, info.image_height)) LeaveJpeg(reinterpret_cast<j_common_ptr>(&info));
+    // Arithmetic coding decodes many times slower than Huffman's, and no web encoder writes it.
+    if (info.arith_code) LeaveJpeg(reinterpret_cast<j_common_ptr>(&info));
 
     const bool isInk = info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK;
     info.out_color_space = isInk ? JCS_CMYK : JCS_EXT_RGBA;

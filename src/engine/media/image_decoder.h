@@ -14,8 +14,8 @@ inline constexpr int MaxPictureSide = 4096;
 /// whole picture, so a small file could hold the frame for seconds.
 inline constexpr int MaxJpegScans = 32;
 
-/// Nothing unless the bytes are a PNG or JPEG file within `MaxPictureSide` (and `MaxJpegScans`). Ink is
-/// turned into colour; a PNG's clear colour into alpha.
+/// Nothing unless the bytes are a PNG or JPEG file within `MaxPictureSide`, the JPEG Huffman-coded and within
+/// `MaxJpegScans`. Ink is turned into colour; a PNG's clear colour into alpha.
 std::optional<Picture> DecodeImage(std::string_view bytes);
 
 } // namespace Vantor
