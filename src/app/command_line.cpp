@@ -1,4 +1,5 @@
 #include "app/command_line.h"
+#include "core/strings.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
@@ -21,7 +22,8 @@ std::filesystem::path DefaultDataDir() {
 UtcTime StartOfClock(const std::optional<std::string>& now, const TimeZone& zone) {
     if (!now) return std::chrono::floor<Ticks>(std::chrono::system_clock::now());
     if (const auto time = ParseDateTime(*now, zone)) return *time;
-    throw std::runtime_error(fmt::format("--now: \"{}\" is not a time such as 2027-01-10T15:00:00Z", *now));
+    throw std::runtime_error(
+        fmt::format("--now: \"{}\" is not a time such as 2027-01-10T15:00:00Z", Excerpt(*now)));
 }
 
 } // namespace

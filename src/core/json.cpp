@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <map>
 
 namespace Vantor {
@@ -43,8 +44,14 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const Tree::exception& failure) override {
-        throw std::runtime_error(failure.what());
+    /// The library quotes the text where it stopped, which may hold a secret or be a megabyte of digits:
+    /// a syntax error loses the quote, and any other keeps only a short head of it.
+    bool parse_error(std::size_t, const std::string& token, const Tree::exception& failure) override {
+        std::string message = failure.what();
+        message.resize(std::min(message.find("; last read"), message.size()));
+        if (const std::size_t quote = message.find(token); !token.empty() && quote != std::string::npos)
+            message.replace(quote, token.size(), Excerpt(token));
+        throw std::runtime_error(message);
     }
 
 private:
@@ -125,9 +132,7 @@ std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
         Tree::sax_parse(text, &builder);
         return std::move(builder.result);
     } catch (const std::exception& failure) {
-        // The library goes on to quote the text, which may hold a secret.
-        const std::string_view message = failure.what();
-        if (error) *error = message.substr(0, message.find("; last read"));
+        if (error) *error = failure.what();
         return std::nullopt;
     }
 }

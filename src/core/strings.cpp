@@ -81,4 +81,9 @@ std::size_t CountCharacters(std::string_view text) {
     return count;
 }
 
+std::string Excerpt(std::string_view text) {
+    const std::string_view head = FirstCharacters(text, ExcerptCharacters);
+    return head.size() == text.size() ? std::string(text) : std::string(head) + "…";
+}
+
 } // namespace Vantor

@@ -32,4 +32,11 @@ std::string_view FirstCharacters(std::string_view text, std::size_t count);
 
 std::size_t CountCharacters(std::string_view text);
 
+/// How much of a text from outside a log line or an error quotes.
+constexpr std::size_t ExcerptCharacters = 40;
+
+/// The first `ExcerptCharacters` characters, and "…" when there were more: outside text can be a
+/// megabyte long, and a log line quotes only enough of it to be recognised.
+std::string Excerpt(std::string_view text);
+
 } // namespace Vantor

@@ -1,5 +1,6 @@
 // The choice of a creative, and the shows that stop the game.
 #include "core/log.h"
+#include "core/strings.h"
 #include "cross_promo/cross_promo_manager.h"
 #include "cross_promo/utils/cross_promo_logger.h"
 #include "cross_promo/weighted_choice.h"
@@ -64,7 +65,7 @@ ResultAction CrossPromoManager::FullScreenCompletion(ResultAction onComplete) {
 }
 
 void CrossPromoManager::AnnounceImpression(const CrossPromoAd& ad, std::string_view label) {
-    CrossPromoLogger::LogAlways(fmt::format("OnAdImpression: {} ({})", ad.AdId, label));
+    CrossPromoLogger::LogAlways(fmt::format("OnAdImpression: {} ({})", Excerpt(ad.AdId), label));
     OnAdImpression(GetApp()).Raise(ad.AdId, ad.AdType);
 }
 

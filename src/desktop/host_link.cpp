@@ -1,6 +1,7 @@
 #include "desktop/host_link.h"
 
 #include "core/log.h"
+#include "core/strings.h"
 #include "desktop/desktop_device.h"
 
 #include <algorithm>
@@ -15,9 +16,9 @@ bool IsWebLink(std::string_view url) {
 
 void OpenInBrowser(const std::string& url) {
     if (!IsWebLink(url))
-        Log::Warning("Only web links can be opened here, not {}", url);
+        Log::Warning("Only web links can be opened here, not {}", Excerpt(url));
     else if (SDL_OpenURL(url.c_str()) != 0)
-        Log::Warning("Cannot open {}: {}", url, SDL_GetError());
+        Log::Warning("Cannot open {}: {}", Excerpt(url), SDL_GetError());
 }
 
 } // namespace

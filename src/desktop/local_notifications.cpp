@@ -4,6 +4,7 @@
 #include "core/json.h"
 #include "core/log.h"
 #include "core/numbers.h"
+#include "core/strings.h"
 
 #include <algorithm>
 
@@ -124,7 +125,8 @@ void LocalNotifications::Tap(const std::string& id) {
         _unannounced.reset();
         return;
     }
-    Log::Warning("[LocalNotifications] No notification {} has been delivered, so none was tapped.", id);
+    Log::Warning("[LocalNotifications] No notification {} has been delivered, so none was tapped.",
+                 Excerpt(id));
 }
 
 void LocalNotifications::Poll() {

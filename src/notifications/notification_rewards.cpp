@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "core/strings.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/progress_keys.h"
 #include "notifications/notification_handler.h"
@@ -22,7 +23,7 @@ void NotificationHandler::CheckLaunchedFromNotification() {
     if (!tapped) return;
 
     const std::string& data = tapped->data;
-    Log("Opened from notification: " + data);
+    Log("Opened from notification: " + Excerpt(data));
     TrackEvent(GetApp(), "notification_opened",
                Json::Map{{"type", ParseField(data, "type")}, {"reward", RewardSummary(data)}});
     if (data.find("coins:") != std::string::npos || data.find("hearts:") != std::string::npos)

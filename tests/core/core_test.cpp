@@ -39,9 +39,20 @@ TEST(Json, ReadsNoMoreThanWellFormedText) {
 TEST(Json, SurvivesHostileText) {
     EXPECT_EQ(Json("a\xFF").Dump(), "\"a\uFFFD\"");
 
-    std::string error;
-    EXPECT_FALSE(Json::Parse(R"({"key": "secret)", &error));
-    EXPECT_EQ(error.find("secret"), std::string::npos) << error;
+    // An error says what failed, and quotes at most a short head of the text.
+    const struct {
+        std::string text, says, hidden;
+    } cases[] = {
+        {R"({"key": "secret)", "invalid string", "secret"},
+        {"[1" + std::string(1'000'000, '0') + "]", "number overflow parsing '10000", std::string(60, '0')},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(Json::Parse(c.text, &error));
+        EXPECT_NE(error.find(c.says), std::string::npos) << error.substr(0, 200);
+        EXPECT_EQ(error.find(c.hidden), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 200u);
+    }
 }
 
 TEST(Json, ReadsAndWritesAWideDocumentWithoutStalling) {

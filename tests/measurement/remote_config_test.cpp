@@ -29,7 +29,8 @@ struct Offer {
 
 TEST_F(RemoteConfig, PrefersRemoteValuesThenDeclaredDefaultsThenTheFallback) {
     using Type = QV_RemoteConfig::RCType;
-    Publish(R"({"remote":"7","word":"soon","vast":"1e300","offer":{"coins":3},"broken":"{"})");
+    Publish(R"({"remote":"7","word":"soon","vast":"1e300","offer":{"coins":3},"broken":"{","huge":"[1)" +
+            std::string(1'000'000, '0') + R"(]"})");
     app.Restart();
     app.Add<QV::QV_Core>();
     app.Add<QV_RemoteConfig>().variables = {
@@ -50,6 +51,9 @@ TEST_F(RemoteConfig, PrefersRemoteValuesThenDeclaredDefaultsThenTheFallback) {
     EXPECT_EQ(QV_RemoteConfig::GetJson(*app, "offer", Offer{0}).coins, 3);
     EXPECT_EQ(QV_RemoteConfig::GetJson(*app, "broken", Offer{9}).coins, 9);
     EXPECT_TRUE(app.log.Contains("GetJson<Offer>('broken') parse failed: "));
+    EXPECT_EQ(QV_RemoteConfig::GetJson(*app, "huge", Offer{9}).coins, 9);
+    EXPECT_TRUE(app.log.Contains("GetJson<Offer>('huge') parse failed: "));
+    for (const auto& line : app.log.lines) EXPECT_LT(line.text.size(), 300u) << line.text.substr(0, 300);
     EXPECT_TRUE(app.log.Contains("ready — 5 variable(s)"));
 
     Publish(R"({"remote":"8"})");

@@ -1,5 +1,6 @@
 #include "cross_promo/ads/full_screen_ads.h"
 
+#include "core/strings.h"
 #include "cross_promo/ads/ad_session.h"
 #include "cross_promo/analytics/cross_promo_analytics.h"
 #include "cross_promo/analytics/frequency_cap_tracker.h"
@@ -46,11 +47,11 @@ struct ShowRecord {
         if (!kind.IsRewarded() || std::exchange(session.RewardEarned, true)) return;
         analytics.LogRewardGranted(*session.Ad);
         RunIfSet(onRewardGranted);
-        CrossPromoLogger::Log(app, "Reward granted for: " + session.Ad->AdId);
+        CrossPromoLogger::Log(app, "Reward granted for: " + Excerpt(session.Ad->AdId));
     }
 
     void CompleteVideo() {
-        CrossPromoLogger::Log(app, kind.name + (" video completed: " + session.Ad->AdId));
+        CrossPromoLogger::Log(app, kind.name + (" video completed: " + Excerpt(session.Ad->AdId)));
     }
 
     void Close() {

@@ -98,8 +98,8 @@ Routine AssetCacheManager::PreloadAdAssets(Component& host, AdPointer ad, Config
     while (*ended < started) co_await NextFrame();
 
     ad->AssetsReady = !DecidingPath(*ad).empty();
-    Log::Info("[CrossPromo] Ad {}: ready={}, downloaded={}, cached={}", ad->AdId, BoolText(ad->AssetsReady),
-              started, cached);
+    Log::Info("[CrossPromo] Ad {}: ready={}, downloaded={}, cached={}", Excerpt(ad->AdId),
+              BoolText(ad->AssetsReady), started, cached);
     onEnd();
 }
 

@@ -88,12 +88,12 @@ private:
         else if (is("gap", 0, 1))
             TakeDepth(words);
         else
-            Fail(fmt::format("unknown setting '{}'", words[0]));
+            Fail(fmt::format("unknown setting '{}'", Excerpt(words[0])));
     }
 
     void ReadKey(const Words& words) {
         if (words[1].size() != 1 || StageMarks.find(words[1]) != std::string_view::npos)
-            Fail(fmt::format("'{}' cannot be a cube's mark", words[1]));
+            Fail(fmt::format("'{}' cannot be a cube's mark", Excerpt(words[1])));
         CubeStyle& style = _legend[words[1][0]] = {Choose(Kinds, words[2], "kind of cube")};
         if (words.size() > 3) style.paint = Choose(Paints, words[3], "colour");
     }
@@ -115,7 +115,7 @@ private:
     float Number(std::string_view word, double least, double most) const {
         const auto number = ParseDouble(word);
         if (!number || !(*number >= least && *number <= most))
-            Fail(fmt::format("'{}' is not a number from {} to {}", word, least, most));
+            Fail(fmt::format("'{}' is not a number from {} to {}", Excerpt(word), least, most));
         return static_cast<float>(*number);
     }
 
@@ -124,7 +124,7 @@ private:
                  std::string_view what) const {
         for (const auto& [name, value] : choices)
             if (name == word) return value;
-        Fail(fmt::format("unknown {} '{}'", what, word));
+        Fail(fmt::format("unknown {} '{}'", what, Excerpt(word)));
     }
 
     [[noreturn]] void Fail(std::string message) const { throw LevelError{_line, std::move(message)}; }

@@ -24,11 +24,12 @@ TEST(LevelFile, PlacesPicturesCentredAndOneBehindAnother) {
 
 TEST(LevelFile, NamesTheFileAndLineOfAMistake) {
     const struct {
-        const char *text, *message;
+        std::string text, message;
     } cases[] = {
         {"", "bad.level:1: the level has no cubes"},
         {"\n|W", "bad.level:2: a picture must follow"},
         {"gravity 3", "bad.level:1: unknown setting 'gravity'"},
+        {"spin " + std::string(1'000, '9'), "bad.level:1: '99999"},
         {"\n\ndifficulty easy", "bad.level:3: unknown difficulty 'easy'"},
         {"shield 1 2", "bad.level:1: wrong number of values"},
         {"spin 1e99", "bad.level:1: '1e99' is not a number from"},
@@ -41,7 +42,9 @@ TEST(LevelFile, NamesTheFileAndLineOfAMistake) {
     };
     for (const auto& each : cases)
         EXPECT_THAT([&] { ParseLevel(each.text, "bad.level"); },
-                    testing::ThrowsMessage<std::runtime_error>(testing::StartsWith(each.message)));
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::AllOf(testing::StartsWith(each.message), testing::SizeIs(testing::Lt(200)))))
+            << each.text.substr(0, 40);
 }
 
 TEST(LevelFile, EachItemFirstAppearsInTheLevelThatAnnouncesIt) {
