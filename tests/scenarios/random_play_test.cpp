@@ -39,7 +39,7 @@ TEST_P(RandomPlay, AgreesWithTheLedgerAndAlwaysLeadsBackToALevel) {
         {"won", {"wins"}},
         {"lost", {"levels lost"}},
         {"bought", {"balls bought", "refills bought", "boosters bought"}},
-        {"claimed", {"days claimed", "reminders paid"}},
+        {"claimed a calendar day", {"days claimed"}},
     };
     const auto& entries = random.Books().Entries();
     for (const auto& [deed, kinds] : deeds) {
