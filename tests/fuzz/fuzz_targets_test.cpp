@@ -43,5 +43,17 @@ TEST_P(OutsideText, IsReadSafelyHoweverItIsDamaged) {
 INSTANTIATE_TEST_SUITE_P(Fuzz, OutsideText, testing::ValuesIn(Targets().begin(), Targets().end()),
                          testing::PrintToStringParamName());
 
+struct FaultyOnArrival : Component {
+    void OnFirstFrame() override { throw std::runtime_error("fault on arrival"); }
+};
+
+TEST(FuzzRig, FailsTheInputAfterAnExceptionInEarlierFrames) {
+    Rig rig;
+    // As a component of the rig's own scene would in its first frames.
+    rig.Add<FaultyOnArrival>();
+    rig.Frames(1);
+    EXPECT_THROW(Targets().front().Run(rig, "{}"), std::logic_error);
+}
+
 } // namespace
 } // namespace Vantor::Fuzz

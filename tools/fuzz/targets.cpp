@@ -179,9 +179,9 @@ Rig::Rig() {
 }
 
 void Target::Run(Rig& rig, const std::string& text) const {
-    rig.log.lines.clear();
     read(rig, text);
-    for (const Log::Capture::Line& line : rig.log.lines)
+    // Lines from before the input count too, so that an exception in the rig's first frames fails the first.
+    for (const Log::Capture::Line& line : std::exchange(rig.log.lines, {}))
         if (line.level == Log::Level::Error && line.text.starts_with("Exception in "))
             throw std::logic_error(line.text);
 }

@@ -17,7 +17,8 @@ struct Target {
     std::string_view name; ///< Also its folder under `tools/fuzz/seeds/`.
     void (*read)(Rig& rig, const std::string& text);
 
-    /// Throws when the reader does, when it breaks a promise, or when a component lets an exception escape.
+    /// Throws when the reader does, when it breaks a promise, or when a component lets an exception escape,
+    /// in this input's frames or in any since the last input.
     void Run(Rig& rig, const std::string& text) const;
 };
 
