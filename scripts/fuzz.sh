@@ -23,6 +23,7 @@ for target in "${targets[@]}"; do
         echo "$target: $(tail -n 1 "$run/log")"
     else
         echo "$target: FAILED; see $run/log"
+        tail -n 80 "$run/log"
         status=1
     fi
 done
