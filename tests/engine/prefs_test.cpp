@@ -35,6 +35,37 @@ TEST(Prefs, AKillKeepsWhatWasSavedAndNoHalfOfABatch) {
     EXPECT_FALSE(app->prefs.Has("Gone"));
 }
 
+TEST(Prefs, TellsOfEachCommitOnceTheFileHoldsIt) {
+    TestApp app;
+    Prefs& prefs = app->prefs;
+    auto reader = Connect(app.folder);
+    std::vector<std::string> seen;
+    prefs.afterCommit = [&] {
+        sqlite3_exec(
+            reader.get(), "SELECT value FROM prefs WHERE key = 'Coins'",
+            [](void* out, int, char** values, char**) {
+                static_cast<std::vector<std::string>*>(out)->push_back(values[0]);
+                return 0;
+            },
+            &seen, nullptr);
+    };
+    prefs.SetInt("Coins", 1);
+    prefs.Save();
+    prefs.Save();
+    {
+        const Prefs::Batch purchase(prefs);
+        prefs.SetInt("Coins", 2);
+        prefs.Save();
+        prefs.SetInt("Coins", 3);
+        prefs.Save();
+    }
+    auto blocker = Connect(app.folder);
+    ASSERT_EQ(sqlite3_exec(blocker.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    prefs.SetInt("Coins", 4);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
+}
+
 TEST(Prefs, ADamagedFileIsSetAsideEachTime) {
     const Log::Capture log;
     const TempDir folder;

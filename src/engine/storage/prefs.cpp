@@ -46,6 +46,7 @@ bool Prefs::Save() {
     }
     if (std::exchange(_isFailing, false)) Log::Info("[Prefs] Saving works again.");
     _changed.clear();
+    if (afterCommit) afterCommit();
     return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,6 +38,10 @@ public:
 
     /// Lets go of the file without saving. Later saves do nothing.
     void Close();
+
+    /// Called after each transaction that reaches the file, when the file holds what a kill at that instant
+    /// would leave. It is there for tests, and must not change the store.
+    std::function<void()> afterCommit;
 
     /// Turns every save during its life into one transaction at its end, so that a kill cannot leave a
     /// grant without its price. Never hold one across a wait.
