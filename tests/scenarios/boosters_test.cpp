@@ -1,9 +1,10 @@
 #include "game/boosters/rocket_handler.h"
 #include "game/flow/level_manager.h"
 #include "scenes/progression.h"
+#include "support/commit_watch.h"
 #include "support/veteran.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <optional>
 
@@ -91,6 +92,18 @@ TEST(Boosters, EachIsAnnouncedOnceAtItsLevelAndPointedOutUntilUsed) {
         player.Tap("Play");
         EXPECT_EQ(player.Game().gameState, GameState::Gameplay);
     }
+}
+
+TEST(Boosters, TheLevelThatAnnouncesThemSavesTheirMarksInOneCommit) {
+    SavedNumbers unannounced{{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}};
+    for (const auto& booster : BoosterCatalogue())
+        unannounced[KeyOf(booster.typeOfBooster) + "_firstUnlock"] = 0;
+    Veteran player(unannounced);
+    const CommitWatch watch(player.GetApp());
+    player.EnterGame();
+    player.Tap("Play");
+    ASSERT_TRUE(player.IsVisible("itemUnlockPanel"));
+    EXPECT_THAT(watch.Faults(), testing::IsEmpty());
 }
 
 TEST(Boosters, AnUnusedPointerMakesWayForTheNextNewBooster) {

@@ -43,6 +43,7 @@ void Booster::LoadBoosterValues(App& app) {
 void Booster::SetFirstUnlock(App& app) {
     isFirstUnlock = false;
     app.prefs.SetInt(FirstUnlockKey(*this), 1);
+    app.prefs.Save();
 }
 
 void Booster::AddAmount(App& app, int amount) {

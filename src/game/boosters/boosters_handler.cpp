@@ -98,6 +98,8 @@ void BoostersHandler::ResetPerLevelBoosters() {
 
 void BoostersHandler::RefreshBoosterUI(bool isPlay) {
     GameManager& game = Game();
+    // Several boosters can be new at once, and their marks are saved in one transaction.
+    const Prefs::Batch marks(GetApp().prefs);
     for (BoosterData& booster : boosterData) {
         Log::Info("Current Level :{}", game.currentLevel);
         const bool isLocked = game.currentLevel < booster.unlockLevel;
