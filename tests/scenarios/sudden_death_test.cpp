@@ -1,14 +1,18 @@
 // A child process plays and is killed for real. Play is repeatable, so the same round is first rehearsed on a
 // copy of the data folder: that tells what had been earned, and what each service had accepted, at any frame.
+// A kill seldom falls between two commits of one frame, so a scripted launch also has each commit read back.
 
 #include "core/numbers.h"
 #include "core/strings.h"
 #include "measurement/qv_analytics.h"
+#include "support/commit_watch.h"
 #include "support/journal.h"
 #include "support/outboxes.h"
 #include "support/random_player.h"
 #include "support/soak.h"
+#include "support/stored_progress.h"
 #include "support/test_player.h"
+#include "support/veteran.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -27,37 +31,6 @@ constexpr std::size_t MomentsInRound = 2400;
 constexpr const char* ProbeKey = "ProbesSent";
 constexpr std::string_view ProbePrefix = "probe_";
 
-/// Every stored key of the player's progress and money: each reward beside its mark, each purchase beside its
-/// price, each payment beside the record that stops it being paid twice.
-constexpr std::array ProgressKeys{
-    "CurrentLevel",
-    "isTutorial",
-    "Coins",
-    "Hearts",
-    "HeartTimer",
-    "UnlimitedHeartsUntil",
-    "Booster_DoubleBalls",
-    "Booster_DoubleBalls_firstUnlock",
-    "Booster_TripleRockets",
-    "Booster_TripleRockets_firstUnlock",
-    "Booster_Grenade",
-    "Booster_Grenade_firstUnlock",
-    "Booster_BurstFire",
-    "Booster_BurstFire_firstUnlock",
-    "Booster_AdditionalBalls",
-    "Booster_AdditionalBalls_firstUnlock",
-    "DailyReward_AnchorUtcTicks",
-    "DailyReward_FreeClaimedDays",
-    "DailyReward_PremiumClaimedDays",
-    "DailyReward_CompletedDays",
-    "DailyReward_CompletedCountedDays",
-    "DailyReward_PremiumPurchased",
-    "Notif_PendingReward",
-    "Notif_LastRewardDay",
-    "Notif_ClaimedFireTicks",
-};
-
-using Stored = std::map<std::string, std::string>;
 using Entries = std::map<std::string, int>;
 
 std::optional<Entries> EventsIn(std::string_view outbox) {
@@ -89,11 +62,7 @@ struct Record {
 /// The events that the services have yet to accept, and the instants of the rewards that booked reminders
 /// carry.
 constexpr std::array<Record, 3> Records{
-    {{"QV_NonFirebaseQ", EventsIn}, {"NBSdk_FbQ", EventsIn}, {"Notif_RewardLedger", InstantsIn}}};
-
-std::string TextOf(const Prefs& prefs, const char* key) {
-    return prefs.GetString(key, std::to_string(prefs.GetInt(key)));
-}
+    {{"QV_NonFirebaseQ", EventsIn}, {"NBSdk_FbQ", EventsIn}, {ReminderLedgerKey, InstantsIn}}};
 
 struct Progress {
     Stored earned, records;
@@ -328,6 +297,81 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, SuddenDeath, Soak::Seeds(1));
+
+/// A kill could fall just after any commit, so each is held against the frame that made it. One launch earns,
+/// spends and claims in each way that the game saves.
+TEST(EveryCommit, LeavesOneSideOfItsFrameAndEveryFrameEndsSaved) {
+    Veteran player({{"CurrentLevel", 3},
+                    {"Coins", 5000},
+                    {"Booster_DoubleBalls", 0},
+                    {"Booster_DoubleBalls_firstUnlock", 0},
+                    {"Booster_TripleRockets_firstUnlock", 0}});
+    CommitWatch watch(player.GetApp());
+    const Prefs& prefs = player.Store();
+    const auto step = [&](std::string name, const std::function<void()>& act) {
+        watch.Doing(std::move(name));
+        act();
+        watch.Moment();
+    };
+
+    step("open a level that brings a new booster", [&] {
+        player.EnterGame();
+        player.TapWhenReady("NewItemResumeGame");
+    });
+    EXPECT_EQ(prefs.GetInt("Booster_DoubleBalls_firstUnlock"), 1);
+
+    step("buy a booster", [&] {
+        player.Tap("UseBooster:DoubleBalls");
+        player.TapWhenReady("buyWithCoinsButton");
+        player.Wait(1);
+    });
+    EXPECT_EQ(prefs.GetInt("Booster_DoubleBalls"), 1);
+
+    const int beforeBalls = prefs.GetInt("Coins");
+    step("buy balls", [&] {
+        player.SpendLastBall();
+        player.TapWhenReady("BuyBalls");
+        player.Wait(1);
+    });
+    EXPECT_LT(prefs.GetInt("Coins"), beforeBalls);
+
+    step("win, and open the next level", [&] {
+        player.ToppleEverything();
+        ASSERT_TRUE(player.WaitUntil([&] { return player.CanTap("NewItemResumeGame"); }, 60));
+        player.Tap("NewItemResumeGame");
+    });
+    EXPECT_EQ(prefs.GetInt("CurrentLevel"), 4);
+    EXPECT_EQ(prefs.GetInt("Booster_TripleRockets_firstUnlock"), 1);
+
+    step("leave the level", [&] { player.GoHome(); });
+    const std::string lossAnchor = prefs.GetString("HeartTimer");
+    EXPECT_EQ(prefs.GetInt("Hearts"), 4);
+
+    step("set the clock back", [&] {
+        player.MoveClock(-600);
+        player.Wait(1.5);
+    });
+    EXPECT_NE(prefs.GetString("HeartTimer"), lossAnchor);
+
+    step("go away for a day and come back to a reminder's reward", [&] {
+        player.Pause();
+        watch.Moment();
+        player.MoveClock(30 * 3600);
+        player.Resume();
+        player.Wait(1);
+    });
+    EXPECT_NE(prefs.GetString("Notif_ClaimedFireTicks"), "");
+
+    step("claim the day's reward", [&] {
+        if (!player.CanTap("freeClaimButton:2")) player.TapWhenReady("Open:PopUp");
+        player.TapWhenReady("freeClaimButton:2");
+        player.Wait(2);
+    });
+    EXPECT_EQ(prefs.GetString("DailyReward_FreeClaimedDays"), "1,2");
+
+    EXPECT_THAT(watch.Faults(), testing::IsEmpty());
+    fmt::print("{} commits\n", watch.Commits());
+}
 
 } // namespace
 } // namespace Vantor

@@ -37,6 +37,7 @@ public:
     /// Names what the game is made to do next, for the messages.
     void Doing(std::string step);
 
+    /// Checks the commits since the last moment, and the file. Call it after acting between frames.
     void Moment();
 
     /// The first faults found, each with the frame in which it showed.
