@@ -164,9 +164,10 @@ TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     player.TapWhenReady(ButtonOf(AdditionalBalls));
     player.Tap("Play");
     EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
-    player.Wait(1.1);
+    ASSERT_TRUE(player.WaitUntil([&] { return player.IsVisible("plusFiveHandGuide"); }, 1.1));
     EXPECT_EQ(player.TextOf("ballText"), "25");
-    EXPECT_TRUE(player.IsVisible("plusFiveHandGuide"));
+    EXPECT_EQ(SavedStore(player.folder.Path(), {"IsFiveBallCalled"}).Read(),
+              (Stored{{"IsFiveBallCalled", "1"}}));
 
     player.TapWhenReady(ButtonOf(AdditionalBalls));
     EXPECT_TRUE(BarComesBack(player));

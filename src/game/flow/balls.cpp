@@ -82,6 +82,7 @@ void GameManager::HideFiveBallAnim() {
     if (prefs.GetInt(ProgressKey::FiveBallsExplained) != 0) return;
     plusFiveHandGuide->Show();
     prefs.SetInt(ProgressKey::FiveBallsExplained, 1);
+    prefs.Save();
 }
 
 } // namespace Vantor
