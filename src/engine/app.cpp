@@ -40,50 +40,58 @@ void App::RunFrame(double realSeconds) {
     clock.Advance(realSeconds, !_isPaused);
     if (_isPaused) return;
 
-    scene.LoadPending();
+    Settle([this] {
+        scene.LoadPending();
 
-    input.BeginFrame();
-    Shared<GuiLayer>().ReadInput();
-    Guarded(typeid(Pointer), [this] { Shared<Pointer>().Update(); });
+        input.BeginFrame();
+        Shared<GuiLayer>().ReadInput();
+        Guarded(typeid(Pointer), [this] { Shared<Pointer>().Update(); });
 
-    Guarded(typeid(App), [this] { onPoll.Raise(); });
-    DeliverMessages();
-    scene.RunFirstFrames();
+        Guarded(typeid(App), [this] { onPoll.Raise(); });
+        DeliverMessages();
+        scene.RunFirstFrames();
 
-    while (clock.TakeStep()) {
-        scene.Run(scene._stepHooks, &Component::OnStep);
-        Shared<Physics>().Step();
-    }
+        while (clock.TakeStep()) {
+            scene.Run(scene._stepHooks, &Component::OnStep);
+            Shared<Physics>().Step();
+        }
 
-    scene.Run(scene._frameHooks, &Component::OnFrame);
-    Shared<Scheduler>().ResumeDue();
-    Shared<Tweens>().Advance();
-    Shared<Mixer>().Advance();
-    Shared<GuiLayer>().RunPass();
+        scene.Run(scene._frameHooks, &Component::OnFrame);
+        Shared<Scheduler>().ResumeDue();
+        Shared<Tweens>().Advance();
+        Shared<Mixer>().Advance();
+        Shared<GuiLayer>().RunPass();
 
-    onDraw.Raise();
+        onDraw.Raise();
 
-    Shared<Scheduler>().ResumeAtEndOfFrame();
-    scene.EndFrame();
+        Shared<Scheduler>().ResumeAtEndOfFrame();
+        scene.EndFrame();
+    });
 }
 
 void App::SetPaused(bool isPaused) {
     if (_hasQuit || std::exchange(_isPaused, isPaused) == isPaused) return;
-    Shared<Mixer>().Refresh();
-    scene.Broadcast([isPaused](Component& component) { component.OnPause(isPaused); });
-    if (isPaused) prefs.Save();
+    Settle([this, isPaused] {
+        Shared<Mixer>().Refresh();
+        scene.Broadcast([isPaused](Component& component) { component.OnPause(isPaused); });
+        if (isPaused) prefs.Save();
+    });
 }
 
 void App::SetFocused(bool hasFocus) {
     if (_hasQuit || std::exchange(_hasFocus, hasFocus) == hasFocus) return;
-    scene.Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+    Settle([this, hasFocus] {
+        scene.Broadcast([hasFocus](Component& component) { component.OnFocus(hasFocus); });
+    });
 }
 
 void App::Quit() {
     if (std::exchange(_hasQuit, true)) return;
-    scene.Broadcast([](Component& component) { component.OnQuit(); });
-    DestroyScene();
-    prefs.Save();
+    Settle([this] {
+        scene.Broadcast([](Component& component) { component.OnQuit(); });
+        DestroyScene();
+        prefs.Save();
+    });
 }
 
 std::size_t App::NewSlot() {

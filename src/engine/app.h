@@ -41,6 +41,10 @@ public:
     /// Raised when the frame is ready to be drawn.
     Event<> onDraw;
 
+    /// Raised at the end of each turn of the game (a frame, a pause, a resume, a focus change or the quit),
+    /// once the store holds what the turn asked to save. A kill leaves the store as at one of these instants.
+    Event<> onSettled;
+
     /// The app's one `T`, made on first use, from the app if it takes one. This is where the engine's
     /// systems and all class-wide fields live.
     template <class T> T& Shared() {
@@ -81,6 +85,9 @@ public:
     bool IsPaused() const { return _isPaused; }
     bool HasFocus() const { return _hasFocus; }
 
+    /// True while a turn of the game runs, until its saves are made.
+    bool IsInTurn() const { return _isInTurn; }
+
     /// An orderly end: `OnQuit`, every object destroyed, a last save. An app destroyed without it keeps
     /// only what was already saved, as after a kill.
     void Quit();
@@ -102,12 +109,30 @@ private:
     void DeliverMessages();
     void DestroyScene();
 
+    /// Runs a turn of the game with its saves held until its end, so that the file never holds part of it.
+    /// A turn begun within another, such as a quit asked for during a frame, is part of it.
+    template <class Turn> void Settle(Turn&& turn) {
+        if (_isInTurn) return turn();
+        struct Running {
+            bool& isInTurn;
+            explicit Running(bool& flag) : isInTurn(flag) { isInTurn = true; }
+            ~Running() { isInTurn = false; }
+        };
+        {
+            const Running running(_isInTurn);
+            const Prefs::Hold wholeTurn(prefs);
+            turn();
+        }
+        onSettled.Raise();
+    }
+
     std::vector<void*> _slots;
     std::vector<std::shared_ptr<void>> _owned;
     std::vector<Message> _messages;
     bool _isPaused = false;
     bool _hasFocus = true;
     bool _hasQuit = false;
+    bool _isInTurn = false;
 };
 
 } // namespace Vantor

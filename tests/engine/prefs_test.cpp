@@ -1,6 +1,7 @@
 #include "core/files.h"
 #include "support/test_app.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -64,6 +65,69 @@ TEST(Prefs, TellsOfEachCommitOnceTheFileHoldsIt) {
     prefs.SetInt("Coins", 4);
     EXPECT_FALSE(prefs.Save());
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
+}
+
+/// Does what it is given in each turn of the game that reaches it.
+struct Saver : Component {
+    std::function<void()> act = [] {};
+    void OnFrame() override { act(); }
+    void OnPause(bool) override { act(); }
+    void OnFocus(bool) override { act(); }
+    void OnQuit() override { act(); }
+};
+
+TEST(Prefs, EachTurnOfTheGameReachesTheFileWholeAndOnlyIfItAskedToSave) {
+    const struct {
+        const char* turn;
+        void (*run)(TestApp&);
+        bool savesItself; ///< As the app does on pause and on quit.
+    } turns[] = {
+        {"frame", [](TestApp& app) { app.Frames(); }, false},
+        {"pause", [](TestApp& app) { app->SetPaused(true); }, true},
+        {"focus", [](TestApp& app) { app->SetFocused(false); }, false},
+        {"quit", [](TestApp& app) { app->Quit(); }, true},
+    };
+    for (const auto& [turn, run, savesItself] : turns)
+        for (const bool asksToSave : {true, false}) {
+            SCOPED_TRACE(fmt::format("{}, {}", turn, asksToSave ? "saved" : "only set"));
+            TestApp app;
+            Saver& saver = app.Add<Saver>();
+            app.Frames();
+            auto reader = Connect(app.folder);
+            std::vector<std::string> commits;
+            app->prefs.afterCommit = [&] {
+                sqlite3_exec(
+                    reader.get(), "SELECT group_concat(key || '=' || value, ' ') FROM prefs",
+                    [](void* out, int, char** values, char**) {
+                        static_cast<std::vector<std::string>*>(out)->push_back(values[0] ? values[0] : "");
+                        return 0;
+                    },
+                    &commits, nullptr);
+            };
+            int settled = 0;
+            app->onSettled.Listen(*app, [&] {
+                ++settled;
+                EXPECT_EQ(commits.size(), asksToSave || savesItself ? 1U : 0U) << "by the end of the turn";
+            });
+            saver.act = [&] {
+                Prefs& prefs = app->prefs;
+                prefs.SetInt("Coins", 100);
+                if (asksToSave) prefs.Save();
+                if (asksToSave) {
+                    const Prefs::Batch purchase(prefs);
+                    prefs.SetInt("Booster", 1);
+                    prefs.Save();
+                }
+                prefs.SetInt("Hearts", 4);
+                if (asksToSave) prefs.Save();
+                saver.act = [] {};
+            };
+            run(app);
+            EXPECT_EQ(settled, 1);
+            const std::vector<std::string> whole{asksToSave ? "Booster=1 Coins=100 Hearts=4"
+                                                            : "Coins=100 Hearts=4"};
+            EXPECT_EQ(commits, asksToSave || savesItself ? whole : std::vector<std::string>{});
+        }
 }
 
 TEST(Prefs, ADamagedFileIsSetAsideEachTime) {

@@ -35,8 +35,20 @@ void Prefs::Delete(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
 }
 
+std::vector<std::string> Prefs::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& entry : _values) keys.push_back(entry.first);
+    return keys;
+}
+
 bool Prefs::Save() {
-    if (!_file || _batchDepth > 0 || _changed.empty()) return true;
+    if (_batchDepth > 0) {
+        _isSaveAsked = true;
+        return true;
+    }
+    _isSaveAsked = false;
+    if (!_file || _changed.empty()) return true;
     try {
         _file->Write(_values, _changed);
     } catch (const std::runtime_error& error) {

@@ -9,13 +9,15 @@
 #include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace Vantor {
 
 class PrefsFile;
 
 /// The key-value preference store. Reads and writes touch memory; `Save` writes the changed keys in one
-/// transaction. The app also saves on pause and on quit.
+/// transaction. The app also saves on pause and on quit, and holds every save that a frame, a pause, a focus
+/// change or a quit asks for until its end (`Hold`).
 class Prefs {
 public:
     using Value = std::variant<std::int64_t, std::string>;
@@ -29,11 +31,18 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool Has(std::string_view key) const { return _values.contains(key); }
 
+    /// Every key that is stored, in order.
+    std::vector<std::string> Keys() const;
+
+    /// Whether the file holds the key as it is now: false from a change until the commit that writes it.
+    bool IsSaved(std::string_view key) const { return !_changed.contains(key); }
+
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void Delete(std::string_view key);
 
-    /// A failure is logged and gives false; the changes are tried again at the next save.
+    /// A failure is logged and gives false; the changes are tried again at the next save. Within a `Batch` or
+    /// a `Hold` the save is only asked for and gives true; the transaction at its end logs a failure.
     bool Save();
 
     /// Lets go of the file without saving. Later saves do nothing.
@@ -49,10 +58,26 @@ public:
     public:
         explicit Batch(Prefs& prefs) : _prefs(prefs) { ++_prefs._batchDepth; }
         ~Batch() {
-            if (--_prefs._batchDepth == 0) _prefs.Save();
+            --_prefs._batchDepth;
+            _prefs.Save();
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
+
+    private:
+        Prefs& _prefs;
+    };
+
+    /// Holds each save asked for during its life, and makes them one transaction at its end. Unlike a `Batch`
+    /// it writes nothing when no save was asked for, so a key that is only set still waits for the next save.
+    class Hold {
+    public:
+        explicit Hold(Prefs& prefs) : _prefs(prefs) { ++_prefs._batchDepth; }
+        ~Hold() {
+            if (--_prefs._batchDepth == 0 && _prefs._isSaveAsked) _prefs.Save();
+        }
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
 
     private:
         Prefs& _prefs;
@@ -63,8 +88,9 @@ private:
 
     std::unique_ptr<PrefsFile> _file;
     std::map<std::string, Value, std::less<>> _values;
-    std::set<std::string> _changed;
-    int _batchDepth = 0;
+    std::set<std::string, std::less<>> _changed;
+    int _batchDepth = 0;       ///< Of batches and holds together.
+    bool _isSaveAsked = false; ///< By a save within the outermost batch or hold.
     bool _isFailing = false;
 };
 

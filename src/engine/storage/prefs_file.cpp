@@ -117,7 +117,7 @@ PrefsFile::Values PrefsFile::Load() {
     }
 }
 
-void PrefsFile::Write(const Values& values, const std::set<std::string>& keys) {
+void PrefsFile::Write(const Values& values, const std::set<std::string, std::less<>>& keys) {
     if (_holdsUnreadProgress) throw std::runtime_error("it would overwrite progress that could not be read");
     try {
         if (!_database) Open();

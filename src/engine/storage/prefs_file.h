@@ -21,7 +21,7 @@ public:
     Values Load();
 
     /// Stores or, where `values` lacks them, deletes the keys, all or none. Throws on failure.
-    void Write(const Values& values, const std::set<std::string>& keys);
+    void Write(const Values& values, const std::set<std::string, std::less<>>& keys);
 
 private:
     struct Statements;
