@@ -74,6 +74,8 @@ bool QV_EventQueue::IsAppMetricaReady() const {
 
 Routine QV_EventQueue::Drain() {
     while (true) {
+        // A frame's saves are made at its end, and an entry that a kill could undo is not sent.
+        co_await Until([this] { return Entries().IsSaved(); });
         RunPass();
         co_await GameSeconds(PROCESS_INTERVAL_SECONDS);
     }

@@ -69,6 +69,9 @@ Routine EventDispatcher::ProcessQueue() {
     while (true) {
         if (Queue().IsEmpty() || isProcessing) {
             co_await GameSeconds(PROCESS_DELAY);
+        } else if (!Queue().IsSaved()) {
+            // A frame's saves are made at its end, and an event that a kill could undo is not sent.
+            co_await NextFrame();
         } else {
             co_await SendHead();
             // Each send costs a save, so a backlog is spread over frames.

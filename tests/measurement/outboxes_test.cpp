@@ -1,6 +1,7 @@
 #include "measurement/qv_event_queue.h"
 #include "publisher_sdk/event_dispatcher.h"
 #include "support/measured_app.h"
+#include "support/outboxes.h"
 
 namespace Vantor {
 namespace {
@@ -128,6 +129,34 @@ TEST(Outboxes, DeliverEachEventOnceAndInOrderAfterAnyOutageAndAKill) {
             EXPECT_THAT(meta, ElementsAre("first", "second", "third"));
         }
     }
+}
+
+TEST(Outboxes, HandAServiceOnlyWhatTheStoreHolds) {
+    MeasuredApp app;
+    app.Launch();
+    app.Run(2);
+    // An event early in a frame whenever the outboxes are empty; the frame's saves reach the file at its end.
+    std::string tracked;
+    int events = 0;
+    std::vector<std::string> early;
+    app->onPoll.Listen(*app, [&] {
+        tracked.clear();
+        if (events == 40 || std::ranges::any_of(OutboxServices, [&](const char* service) {
+                return !WaitingFor(service, app->prefs).empty();
+            }))
+            return;
+        tracked = fmt::format("e{}", ++events);
+        app.Analytics().TrackEvent(tracked);
+    });
+    app->onDraw.Listen(*app, [&] {
+        for (const char* service : OutboxServices)
+            if (!tracked.empty() && std::ranges::count(app.Received(service).Names(), tracked) > 0)
+                early.push_back(fmt::format("{} {}", service, tracked));
+    });
+    app.Run(60);
+
+    EXPECT_THAT(early, testing::IsEmpty()) << "sent in the frame that queued it, which a kill would undo";
+    EXPECT_EQ(events, 40);
 }
 
 TEST(Outboxes, MapAdFormatsToAppMetricaTypes) {

@@ -30,6 +30,9 @@ public:
     void Replace(std::size_t index, Record record) { _entries[index] = Entry(std::move(record)); }
     void Remove(std::size_t index) { _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index)); }
 
+    /// Whether the store's file holds the queue as it is now. Until it does, a kill would undo what is sent.
+    bool IsSaved() const { return _prefs.IsSaved(_key); }
+
     /// Writes the queue and saves the preference store; false when that fails.
     bool Save() const {
         constexpr std::string_view Opening = R"({"events":[)", Closing = "]}";
