@@ -74,6 +74,7 @@ TEST(BadDisk, IsReportedAndPlayGoesOnAndIsSavedOnceItIsMended) {
         SCOPED_TRACE(static_cast<int>(fault));
         Veteran player({{"Coins", 1234}});
         player.EnterGame();
+        player.LeaveStoreUnwatched("the disk refuses to be written, so the file falls behind the game");
         {
             std::optional<FullDisk> full;
             std::optional<ReadOnlyDisk> readOnly;

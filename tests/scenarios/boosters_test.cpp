@@ -99,7 +99,7 @@ TEST(Boosters, TheLevelThatAnnouncesThemSavesTheirMarksInOneCommit) {
     for (const auto& booster : BoosterCatalogue())
         unannounced[KeyOf(booster.typeOfBooster) + "_firstUnlock"] = 0;
     Veteran player(unannounced);
-    const CommitWatch watch(player.GetApp());
+    const CommitWatch& watch = player.Watch();
     player.EnterGame();
     player.Tap("Play");
     ASSERT_TRUE(player.IsVisible("itemUnlockPanel"));
@@ -166,8 +166,7 @@ TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
     ASSERT_TRUE(player.WaitUntil([&] { return player.IsVisible("plusFiveHandGuide"); }, 1.1));
     EXPECT_EQ(player.TextOf("ballText"), "25");
-    EXPECT_EQ(SavedStore(player.folder.Path(), {"IsFiveBallCalled"}).Read(),
-              (Stored{{"IsFiveBallCalled", "1"}}));
+    EXPECT_EQ(SavedStore(player.folder.Path()).Read()["IsFiveBallCalled"], "1");
 
     player.TapWhenReady(ButtonOf(AdditionalBalls));
     EXPECT_TRUE(BarComesBack(player));

@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using Stopwatch = std::chrono::steady_clock;
 
-constexpr std::size_t MomentsInRound = 2400;
+constexpr std::size_t MomentsInRound = 1200;
 constexpr const char* ProbeKey = "ProbesSent";
 constexpr std::string_view ProbePrefix = "probe_";
 
@@ -101,11 +101,11 @@ fs::path JournalFile(const fs::path& folder, const std::string& service) {
     return folder / "services" / (service + ".jsonl");
 }
 
-/// Numbered events, so that a lost or repeated one shows.
+/// Numbered events, so that a lost or repeated one shows. The number is saved with the event by the game's
+/// own save of its outbox, at the end of the frame.
 void SendProbe(App& app) {
     auto* analytics = QV::QV_Analytics::Instance(app);
     if (!analytics) return;
-    const Prefs::Batch eventWithItsNumber(app.prefs);
     const int number = app.prefs.GetInt(ProbeKey) + 1;
     app.prefs.SetInt(ProbeKey, number);
     analytics->TrackEvent(fmt::format("{}{}", ProbePrefix, number), {});
@@ -118,8 +118,8 @@ std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
     return numbers;
 }
 
-/// `reach` is called with 0 before the launch, then with the next number after each action and twice in each
-/// frame: after its input, so that a click and a timer never count as one change, and at its end.
+/// `reach` is called with 0 before the launch, then with the next number at the end of each turn of the game,
+/// when the store holds what the turn saved, and after each action.
 void PlayRound(const GameOptions& options, const std::function<void(std::size_t, App*)>& reach) {
     const Log::Capture log;
     std::size_t moment = 0;
@@ -129,10 +129,9 @@ void PlayRound(const GameOptions& options, const std::function<void(std::size_t,
     RandomPlayer random(player, options.app.seed);
     random.restarts = false;
     app.onPoll.Listen(app, [&] {
-        reach(++moment, &app);
         if (app.clock.Frame() % 40 == 0) SendProbe(app);
     });
-    app.onDraw.Listen(app, [&] { reach(++moment, &app); });
+    app.onSettled.Listen(app, [&] { reach(++moment, &app); });
     while (moment < MomentsInRound) {
         random.Step();
         reach(++moment, &app);
@@ -306,7 +305,7 @@ TEST(EveryCommit, LeavesOneSideOfItsFrameAndEveryFrameEndsSaved) {
                     {"Booster_DoubleBalls", 0},
                     {"Booster_DoubleBalls_firstUnlock", 0},
                     {"Booster_TripleRockets_firstUnlock", 0}});
-    CommitWatch watch(player.GetApp());
+    CommitWatch& watch = player.Watch();
     const Prefs& prefs = player.Store();
     const auto step = [&](std::string name, const std::function<void()>& act) {
         watch.Doing(std::move(name));

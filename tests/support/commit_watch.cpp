@@ -4,24 +4,12 @@
 #include <fmt/ranges.h>
 #include <sqlite3.h>
 
+#include <set>
+
 namespace Vantor {
 namespace {
 
 constexpr std::size_t MostFaults = 5;
-
-/// Each is compared as a whole. A commit may bring the ledger up to date apart from the progress, but never
-/// half of either.
-const std::vector<std::vector<std::string>>& Groups() {
-    static const std::vector<std::vector<std::string>> groups{{ProgressKeys.begin(), ProgressKeys.end()},
-                                                              {ReminderLedgerKey}};
-    return groups;
-}
-
-std::vector<std::string> WatchedKeys() {
-    std::vector<std::string> keys;
-    for (const auto& group : Groups()) keys.insert(keys.end(), group.begin(), group.end());
-    return keys;
-}
 
 std::optional<std::string> ValueOf(const Stored& stored, const std::string& key) {
     const auto found = stored.find(key);
@@ -35,24 +23,46 @@ std::string Shown(const Stored& stored, const std::string& key) {
     return fmt::format("{}... ({} characters)", text.substr(0, Longest), text.size());
 }
 
-bool SameIn(const std::vector<std::string>& group, const Stored& one, const Stored& other) {
-    return std::ranges::all_of(
-        group, [&](const std::string& key) { return ValueOf(one, key) == ValueOf(other, key); });
+/// The keys of which any two of them hold different values, or which only some of them hold.
+std::vector<std::string> Differing(std::initializer_list<const Stored*> stores) {
+    std::set<std::string> keys;
+    for (const Stored* stored : stores)
+        for (const auto& entry : *stored) keys.insert(entry.first);
+    std::erase_if(keys, [&](const std::string& key) {
+        return std::ranges::all_of(stores, [&](const Stored* stored) {
+            return ValueOf(*stored, key) == ValueOf(**stores.begin(), key);
+        });
+    });
+    return {keys.begin(), keys.end()};
+}
+
+Stored Watched(Stored stored) {
+    std::erase_if(stored, [](const auto& entry) { return !IsWatched(entry.first); });
+    return stored;
 }
 
 } // namespace
 
-SavedStore::SavedStore(const std::filesystem::path& dataDir, const std::vector<std::string>& keys)
+bool IsWatched(std::string_view key) {
+    // The game sets these and leaves them for whatever is saved next, as it is meant to.
+    if (key == "AutoPlay") return false;        // whether to open the level at once; saved at the quit
+    if (key == "SecssionCounter") return false; // counts launches for the calendar's panel, and is not saved
+    // Marks that a level's start, end or restart has been reported, such as "12level_complete". A lost one
+    // reports that level again.
+    const std::size_t digits = key.find_first_not_of("0123456789");
+    return !(digits > 0 && digits != std::string_view::npos && key.substr(digits).starts_with("level_")) &&
+           !key.starts_with("NBSdk_lvl_");
+}
+
+SavedStore::SavedStore(const std::filesystem::path& dataDir)
     : _database(nullptr, &sqlite3_close), _query(nullptr, &sqlite3_finalize) {
     sqlite3* database = nullptr;
     const auto file = dataDir / "prefs.sqlite";
     const int opened = sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
     _database.reset(database);
     if (opened != SQLITE_OK) throw std::runtime_error(fmt::format("cannot read {}", file.string()));
-    const std::string sql =
-        fmt::format("SELECT key, value FROM prefs WHERE key IN ('{}')", fmt::join(keys, "', '"));
     sqlite3_stmt* query = nullptr;
-    if (sqlite3_prepare_v2(database, sql.c_str(), -1, &query, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(database, "SELECT key, value FROM prefs", -1, &query, nullptr) != SQLITE_OK)
         throw std::runtime_error(sqlite3_errmsg(database));
     _query.reset(query);
 }
@@ -76,17 +86,17 @@ Stored SavedStore::Read() const {
     return saved;
 }
 
-CommitWatch::CommitWatch(App& app) : _app(app), _file(app.dataDir, WatchedKeys()) {
+CommitWatch::CommitWatch(App& app) : _app(app), _file(app.dataDir) {
     _atLastMoment = Held();
-    _commitsSinceMoment.push_back(OnDisk());
-    Moment();
+    _lastOnDisk = OnDisk();
 
     app.prefs.afterCommit = [this] {
         ++_commits;
-        _commitsSinceMoment.push_back(OnDisk());
+        _commitsSinceMoment.push_back(_lastOnDisk = OnDisk());
+        // Between turns only a test acts, and each of its calls is a moment of its own.
+        if (!_app.IsInTurn()) Moment();
     };
-    app.onPoll.Listen(*this, [this] { Moment(); });
-    app.onDraw.Listen(*this, [this] { Moment(); });
+    app.onSettled.Listen(*this, [this] { Moment(); });
 }
 
 CommitWatch::~CommitWatch() {
@@ -99,38 +109,32 @@ void CommitWatch::Doing(std::string step) {
 
 void CommitWatch::Moment() {
     const Stored held = Held();
-    for (const Stored& saved : _commitsSinceMoment)
-        for (const auto& group : Groups()) {
-            if (SameIn(group, saved, _atLastMoment) || SameIn(group, saved, held)) continue;
-            std::vector<std::string> mixed;
-            for (const std::string& key : group)
-                if (ValueOf(saved, key) != ValueOf(_atLastMoment, key) ||
-                    ValueOf(saved, key) != ValueOf(held, key))
-                    mixed.push_back(fmt::format("{} {} -> {}, saved {}", key, Shown(_atLastMoment, key),
-                                                Shown(held, key), Shown(saved, key)));
-            Fault(fmt::format("a commit left neither side of its frame: {}", fmt::join(mixed, "; ")));
-        }
+    for (const Stored& saved : _commitsSinceMoment) {
+        if (saved == _atLastMoment || saved == held) continue;
+        std::vector<std::string> mixed;
+        for (const std::string& key : Differing({&_atLastMoment, &held, &saved}))
+            mixed.push_back(fmt::format("{} {} -> {}, saved {}", key, Shown(_atLastMoment, key),
+                                        Shown(held, key), Shown(saved, key)));
+        Fault(fmt::format("a commit left neither side of its turn: {}", fmt::join(mixed, "; ")));
+    }
 
-    // With no commit since the last moment, the file still holds what the game held then.
-    const Stored& onDisk = _commitsSinceMoment.empty() ? _atLastMoment : _commitsSinceMoment.back();
-    for (const std::string& key : WatchedKeys())
-        if (ValueOf(onDisk, key) != ValueOf(held, key))
-            Fault(fmt::format("the frame ended with {} {} in the game but {} on disk", key, Shown(held, key),
-                              Shown(onDisk, key)));
+    for (const std::string& key : Differing({&held, &_lastOnDisk}))
+        Fault(fmt::format("the turn ended with {} {} in the game but {} on disk", key, Shown(held, key),
+                          Shown(_lastOnDisk, key)));
     _atLastMoment = held;
     _commitsSinceMoment.clear();
 }
 
 Stored CommitWatch::Held() const {
     Stored held;
-    for (const std::string& key : WatchedKeys())
-        if (_app.prefs.Has(key)) held[key] = TextOf(_app.prefs, key.c_str());
+    for (const std::string& key : _app.prefs.Keys())
+        if (IsWatched(key)) held[key] = TextOf(_app.prefs, key.c_str());
     return held;
 }
 
 Stored CommitWatch::OnDisk() {
     try {
-        return _file.Read();
+        return Watched(_file.Read());
     } catch (const std::runtime_error& error) {
         Fault(fmt::format("the file cannot be read: {}", error.what()));
         return {};

@@ -11,9 +11,9 @@ namespace Vantor {
 /// A second connection to the store's file that only reads, as the next launch would after a kill.
 class SavedStore {
 public:
-    SavedStore(const std::filesystem::path& dataDir, const std::vector<std::string>& keys);
+    explicit SavedStore(const std::filesystem::path& dataDir);
 
-    /// Those of the keys that the file holds, read as the game reads them. Throws on a file it cannot read.
+    /// Every key that the file holds, read as the game reads them. Throws on a file it cannot read.
     Stored Read() const;
 
 private:
@@ -21,23 +21,27 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _query;
 };
 
-/// Holds the store on disk against the game, through a launch, and saves nothing itself.
+/// Whether the watch holds a stored key against the game. It holds every key but the few that the game sets
+/// and leaves for a later save.
+bool IsWatched(std::string_view key);
+
+/// Holds the store on disk against the game, and saves nothing itself.
 ///
-/// A moment falls in each frame once its input is handled, and again once the frame is drawn, and wherever
-/// the test calls `Moment` after acting between frames. After each commit the watch reads the file, which
-/// then holds what a kill at that instant would leave. The progress and money, and on its own the reminder
-/// ledger, must each be left by every commit as the game held them at the moment before it or at the moment
-/// after; and at each moment the file must hold what the game holds.
+/// A moment falls at the end of each turn of the game (a frame, a pause, a resume, a focus change, the quit),
+/// after each commit that a test makes happen between turns by acting on the game directly, and wherever the
+/// test calls `Moment`. After each commit the watch reads the file, which then holds what a kill at that
+/// instant would leave. Every commit must leave the watched keys as the game held them at the moment before
+/// it or at the moment after, and at each moment the file must hold what the game holds.
 class CommitWatch final : public Tracked {
 public:
-    /// The file must already hold what the game holds.
+    /// From the game's first frame on, the file must hold what the game holds, even if it does not yet.
     explicit CommitWatch(App& app);
     ~CommitWatch();
 
     /// Names what the game is made to do next, for the messages.
     void Doing(std::string step);
 
-    /// Checks the commits since the last moment, and the file. Call it after acting between frames.
+    /// Checks the commits since the last moment, and the file.
     void Moment();
 
     /// The first faults found, each with the frame in which it showed.
@@ -54,6 +58,7 @@ private:
     SavedStore _file;
     std::string _step;
     Stored _atLastMoment;
+    Stored _lastOnDisk;
     std::vector<Stored> _commitsSinceMoment;
     int _commits = 0;
     std::vector<std::string> _faults;

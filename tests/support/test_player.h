@@ -1,6 +1,7 @@
 #pragma once
 
 #include "playtest/player.h"
+#include "support/commit_watch.h"
 #include "support/test_app.h"
 
 namespace Vantor {
@@ -13,15 +14,36 @@ struct TestSurroundings {
 };
 
 /// The whole game on a fresh install. No frame has run yet, so saved progress can still be planted.
+///
+/// From the first frame of each launch a `CommitWatch` holds the store against the game, and each fault that
+/// it finds fails the test.
 class TestPlayer : public TestSurroundings, public Playtest::Player {
 public:
     explicit TestPlayer(const std::function<void(GameOptions&)>& configure = {});
+    ~TestPlayer() override;
 
     /// Sits through the loading screen and the first frames of the game.
     void EnterGame();
 
     /// Waits for the button to come within reach, then taps it.
     void TapWhenReady(std::string_view button, double timeoutSeconds = 30);
+
+    /// The watch over this launch, begun now if the game has not yet run a frame. Throws once the store is
+    /// left unwatched.
+    CommitWatch& Watch();
+
+    /// For a test that damages the store or the disk on purpose, from now on and in later launches.
+    void LeaveStoreUnwatched(std::string_view why);
+
+protected:
+    void Launching(App& app) override;
+    void Ending(App& app) override;
+
+private:
+    void EndWatch();
+
+    std::unique_ptr<CommitWatch> _watch;
+    std::string _whyUnwatched;
 };
 
 } // namespace Vantor

@@ -28,6 +28,7 @@ void Player::RunFrame() {
     constexpr int patienceMilliseconds = 4;
     HttpClient& http = _app->Shared<HttpClient>();
     if (http.IsBusy() && !_app->IsPaused()) http.AwaitActivity(patienceMilliseconds);
+    if (!std::exchange(_hasLaunched, true)) Launching(*_app);
     _app->RunFrame(FrameSeconds);
 }
 
@@ -135,9 +136,11 @@ void Player::Quit() {
 
 void Player::Restart() {
     options.app.simulatedStart = _app->clock.UtcNow();
+    if (_hasLaunched) Ending(*_app);
     _renderer.reset();
     _app.reset();
     _app = MakeGame(options);
+    _hasLaunched = false;
 }
 
 void Player::TouchPixel(Vec2 point) {

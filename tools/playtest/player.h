@@ -16,7 +16,7 @@ public:
     static constexpr double FrameSeconds = 1.0 / 60;
 
     explicit Player(GameOptions gameOptions);
-    ~Player();
+    virtual ~Player();
 
     /// What the next `Restart` starts with.
     GameOptions options;
@@ -56,10 +56,16 @@ public:
     /// Starts the game again at the same wall-clock time. Without `Quit` first, it is as after a kill.
     void Restart();
 
+protected:
+    /// Called with each game just before its first frame, and just before a restart destroys it.
+    virtual void Launching(App&) {}
+    virtual void Ending(App&) {}
+
 private:
     void TouchPixel(Vec2 point);
 
     std::unique_ptr<App> _app;
+    bool _hasLaunched = false;
     std::unique_ptr<OffscreenRenderer> _renderer;
 };
 
