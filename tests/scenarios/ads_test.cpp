@@ -55,21 +55,27 @@ TEST(AdScenarios, TheThirdWinShowsAnInterstitialWhoseRevenueReachesEverySink) {
 }
 
 TEST(AdScenarios, ARewardedAdPaysABoosterOnlyWhenWatchedToItsEnd) {
-    Veteran player({{"CurrentLevel", 8}, {"Booster_Grenade", 0}});
-    player.EnterGame();
-    player.TapWhenReady("UseBooster:Grenade");
+    for (const std::string booster :
+         {"DoubleBalls", "TripleRockets", "Grenade", "BurstFire", "AdditionalBalls"}) {
+        SCOPED_TRACE(booster);
+        const std::string key = "Booster_" + booster;
+        Veteran player({{"CurrentLevel", 12}, {key, 0}});
+        player.EnterGame();
+        player.TapWhenReady("UseBooster:" + booster);
 
-    for (const auto& [watched, grenades] : {std::pair(2.0, 0), {5.1, 1}}) {
-        player.TapWhenReady("buyWithAdButton");
-        player.Wait(watched);
-        player.Tap("Close:Ad");
-        player.Wait(0.5);
-        EXPECT_EQ(player.Store().GetInt("Booster_Grenade"), grenades);
+        for (const auto& [watched, count] : {std::pair(2.0, 0), {5.1, 1}}) {
+            player.TapWhenReady("buyWithAdButton");
+            player.Wait(watched);
+            player.Tap("Close:Ad");
+            player.Wait(0.5);
+            EXPECT_EQ(player.Store().GetInt(key), count);
+        }
+        EXPECT_FALSE(player.IsVisible("moreBoosterRoot"));
+        EXPECT_EQ(player.TextOf("remainingText:" + booster), "1");
+        EXPECT_THAT(
+            Journal(player.folder.Path(), "firebase").All("ads_fill"),
+            testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("booster_" + booster))));
     }
-    EXPECT_FALSE(player.IsVisible("moreBoosterRoot"));
-    EXPECT_EQ(player.TextOf("remainingText:Grenade"), "1");
-    EXPECT_THAT(Journal(player.folder.Path(), "firebase").All("ads_fill"),
-                testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("booster_Grenade"))));
 }
 
 class AServiceIsDown : public testing::TestWithParam<std::tuple<Service, ServiceMode>> {};

@@ -131,18 +131,26 @@ TEST_F(NotificationsScenario, ATesterBooksARewardAndResetsItsCap) {
     player.Tap("cancelAllButton");
     player.Tap("Delay_30");
 
-    const auto bookAndLeave = [&] {
-        player.Tap("Btn_Reward - 300c + 15m (d10-14)");
+    const auto bookAndLeave = [&](const std::string& reward) {
+        player.Tap("Btn_Reward - " + reward);
         EXPECT_THAT(player.TextOf("statusText"), testing::HasSubstr("Fires in 30s"));
         EXPECT_THAT(Bookings(), ElementsAre(testing::Key(20000)));
         StayInBackground(40);
         return Game().totalCoins;
     };
-    EXPECT_EQ(bookAndLeave(), 1000);
-    EXPECT_EQ(bookAndLeave(), 1000);
-    player.Tap("resetStateButton");
-    EXPECT_FALSE(Game().IsUnlimitedHeartsActive());
-    EXPECT_EQ(bookAndLeave(), 1300);
+    EXPECT_EQ(bookAndLeave("300c + 15m (d10-14)"), 1000);
+    EXPECT_EQ(bookAndLeave("300c + 15m (d10-14)"), 1000);
+    const struct {
+        const char* reward;
+        int coins;
+    } paid[] = {{"300c + 15m (d10-14)", 1300}, {"unlimited 15m (d6-9)", 1300}};
+    for (const auto& [reward, coins] : paid) {
+        SCOPED_TRACE(reward);
+        player.Tap("resetStateButton");
+        EXPECT_FALSE(Game().IsUnlimitedHeartsActive());
+        EXPECT_EQ(bookAndLeave(reward), coins);
+        EXPECT_TRUE(Game().IsUnlimitedHeartsActive());
+    }
 }
 
 } // namespace
