@@ -1,6 +1,7 @@
 // A child process plays and is killed for real. Play is repeatable, so the same round is first rehearsed on a
 // copy of the data folder: that tells what had been earned, and what each service had accepted, at any frame.
-// A kill seldom falls between two commits of one frame, so a scripted launch also has each commit read back.
+// A kill seldom falls just after a commit, so the whole-app tests, and a scripted launch here, have each
+// commit read back.
 
 #include "core/numbers.h"
 #include "core/strings.h"
