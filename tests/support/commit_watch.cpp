@@ -108,7 +108,11 @@ void CommitWatch::Doing(std::string step) {
 }
 
 void CommitWatch::Moment() {
-    const Stored held = Held();
+    // With no change in the game and no commit, what was found at the last moment stands.
+    if (_commitsSinceMoment.empty() && _app.prefs.Revision() == _revisionAtLastMoment) return;
+    _revisionAtLastMoment = _app.prefs.Revision();
+
+    Stored held = Held();
     for (const Stored& saved : _commitsSinceMoment) {
         if (saved == _atLastMoment || saved == held) continue;
         std::vector<std::string> mixed;
@@ -118,17 +122,18 @@ void CommitWatch::Moment() {
         Fault(fmt::format("a commit left neither side of its turn: {}", fmt::join(mixed, "; ")));
     }
 
-    for (const std::string& key : Differing({&held, &_lastOnDisk}))
-        Fault(fmt::format("the turn ended with {} {} in the game but {} on disk", key, Shown(held, key),
-                          Shown(_lastOnDisk, key)));
-    _atLastMoment = held;
+    if (held != _lastOnDisk)
+        for (const std::string& key : Differing({&held, &_lastOnDisk}))
+            Fault(fmt::format("the turn ended with {} {} in the game but {} on disk", key, Shown(held, key),
+                              Shown(_lastOnDisk, key)));
+    _atLastMoment = std::move(held);
     _commitsSinceMoment.clear();
 }
 
 Stored CommitWatch::Held() const {
     Stored held;
     for (const std::string& key : _app.prefs.Keys())
-        if (IsWatched(key)) held[key] = TextOf(_app.prefs, key.c_str());
+        if (IsWatched(key)) held.emplace(key, TextOf(_app.prefs, key.c_str()));
     return held;
 }
 

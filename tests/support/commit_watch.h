@@ -58,6 +58,8 @@ private:
     SavedStore _file;
     std::string _step;
     Stored _atLastMoment;
+    std::optional<std::uint64_t>
+        _revisionAtLastMoment; ///< Of the game's store; none before the first moment.
     Stored _lastOnDisk;
     std::vector<Stored> _commitsSinceMoment;
     int _commits = 0;

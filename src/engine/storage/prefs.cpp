@@ -29,10 +29,13 @@ void Prefs::Set(std::string_view key, Value value) {
     if (entry != _values.end() && entry->second == value) return;
     _values.insert_or_assign(std::string(key), std::move(value));
     _changed.emplace(key);
+    ++_revision;
 }
 
 void Prefs::Delete(std::string_view key) {
-    if (_values.erase(std::string(key)) > 0) _changed.emplace(key);
+    if (_values.erase(std::string(key)) == 0) return;
+    _changed.emplace(key);
+    ++_revision;
 }
 
 std::vector<std::string> Prefs::Keys() const {

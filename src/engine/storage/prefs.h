@@ -34,6 +34,9 @@ public:
     /// Every key that is stored, in order.
     std::vector<std::string> Keys() const;
 
+    /// Grows with every change of a value, so that a reader can tell when to look again.
+    std::uint64_t Revision() const { return _revision; }
+
     /// Whether the file holds the key as it is now: false from a change until the commit that writes it.
     bool IsSaved(std::string_view key) const { return !_changed.contains(key); }
 
@@ -92,6 +95,7 @@ private:
     int _batchDepth = 0;       ///< Of batches and holds together.
     bool _isSaveAsked = false; ///< By a save within the outermost batch or hold.
     bool _isFailing = false;
+    std::uint64_t _revision = 0;
 };
 
 } // namespace Vantor
