@@ -74,8 +74,6 @@ bool QV_EventQueue::IsAppMetricaReady() const {
 
 Routine QV_EventQueue::Drain() {
     while (true) {
-        // A frame's saves are made at its end, and an entry that a kill could undo is not sent.
-        co_await Until([this] { return Entries().IsSaved(); });
         RunPass();
         co_await GameSeconds(PROCESS_INTERVAL_SECONDS);
     }
@@ -95,6 +93,11 @@ void QV_EventQueue::RunPass() {
     // The kits never call back from inside a send, so nothing is added during a pass.
     bool hasChanged = false;
     for (std::size_t index = 0; index < entries.Size();) {
+        // A frame's saves are made at its end, and an entry that a kill could undo waits for the next pass.
+        if (!entries.IsSaved(index)) {
+            ++index;
+            continue;
+        }
         QueuedEvent entry = entries[index];
         const bool metaTookIt =
             isMetaReady && !entry.sentMeta && TrySend("Meta", entry, &QueuedEvent::SendToMeta);

@@ -69,7 +69,7 @@ Routine EventDispatcher::ProcessQueue() {
     while (true) {
         if (Queue().IsEmpty() || isProcessing) {
             co_await GameSeconds(PROCESS_DELAY);
-        } else if (!Queue().IsSaved()) {
+        } else if (!Queue().IsSaved(0)) {
             // A frame's saves are made at its end, and an event that a kill could undo is not sent.
             co_await NextFrame();
         } else {

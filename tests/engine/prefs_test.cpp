@@ -60,6 +60,13 @@ TEST(Prefs, TellsOfEachCommitOnceTheFileHoldsIt) {
         prefs.SetInt("Coins", 3);
         prefs.Save();
     }
+    try {
+        const Prefs::Hold brokenOff(prefs);
+        prefs.SetInt("Coins", 5);
+        prefs.Save();
+        throw std::runtime_error("the turn breaks off");
+    } catch (const std::runtime_error&) {
+    }
     auto blocker = Connect(app.folder);
     ASSERT_EQ(sqlite3_exec(blocker.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
     prefs.SetInt("Coins", 4);

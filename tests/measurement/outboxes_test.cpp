@@ -3,6 +3,10 @@
 #include "support/measured_app.h"
 #include "support/outboxes.h"
 
+#include <sqlite3.h>
+
+#include <set>
+
 namespace Vantor {
 namespace {
 
@@ -131,32 +135,70 @@ TEST(Outboxes, DeliverEachEventOnceAndInOrderAfterAnyOutageAndAKill) {
     }
 }
 
-TEST(Outboxes, HandAServiceOnlyWhatTheStoreHolds) {
-    MeasuredApp app;
-    app.Launch();
-    app.Run(2);
-    // An event early in a frame whenever the outboxes are empty; the frame's saves reach the file at its end.
-    std::string tracked;
-    int events = 0;
-    std::vector<std::string> early;
-    app->onPoll.Listen(*app, [&] {
-        tracked.clear();
-        if (events == 40 || std::ranges::any_of(OutboxServices, [&](const char* service) {
-                return !WaitingFor(service, app->prefs).empty();
-            }))
-            return;
-        tracked = fmt::format("e{}", ++events);
-        app.Analytics().TrackEvent(tracked);
-    });
-    app->onDraw.Listen(*app, [&] {
-        for (const char* service : OutboxServices)
-            if (!tracked.empty() && std::ranges::count(app.Received(service).Names(), tracked) > 0)
-                early.push_back(fmt::format("{} {}", service, tracked));
-    });
-    app.Run(60);
+TEST(Outboxes, HandAServiceOnlyWhatTheStoreHoldsUnlessSavingFails) {
+    enum class Flow { OneAtATime, OneInEachFrame, WhileSavingFails };
+    for (const Flow flow : {Flow::OneAtATime, Flow::OneInEachFrame, Flow::WhileSavingFails}) {
+        SCOPED_TRACE(static_cast<int>(flow));
+        MeasuredApp app;
+        app.Launch();
+        app.Run(2);
+        // Another program's write lock makes every commit fail until it is let go.
+        sqlite3* blocker = nullptr;
+        if (flow == Flow::WhileSavingFails) {
+            sqlite3_open((app.folder.Path() / "prefs.sqlite").c_str(), &blocker);
+            ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        }
+        const auto received = [&](const char* service) {
+            std::vector<std::string> names = app.Received(service).Names();
+            std::erase_if(names, [](const std::string& name) { return !name.starts_with("e"); });
+            return names;
+        };
 
-    EXPECT_THAT(early, testing::IsEmpty()) << "sent in the frame that queued it, which a kill would undo";
-    EXPECT_EQ(events, 40);
+        // An event early in a frame; the frame's saves reach the file only at its end.
+        constexpr int Events = 60;
+        std::string tracked;
+        int events = 0;
+        std::vector<std::string> early;
+        app->onPoll.Listen(*app, [&] {
+            tracked.clear();
+            const bool isWaiting = std::ranges::any_of(OutboxServices, [&](const char* service) {
+                return !WaitingFor(service, app->prefs).empty();
+            });
+            if (events == Events || (flow != Flow::OneInEachFrame && isWaiting)) return;
+            tracked = fmt::format("e{}", ++events);
+            app.Analytics().TrackEvent(tracked);
+        });
+        app->onDraw.Listen(*app, [&] {
+            for (const char* service : OutboxServices)
+                if (!tracked.empty() && std::ranges::count(received(service), tracked) > 0)
+                    early.push_back(fmt::format("{} {}", service, tracked));
+        });
+        app.Run(flow == Flow::OneInEachFrame ? 1 : 60);
+
+        if (flow == Flow::WhileSavingFails) {
+            EXPECT_TRUE(app.log.Contains("[QV_EventQueue] persist failed"));
+            EXPECT_TRUE(app.log.Contains("Failed to persist event queue"));
+            EXPECT_EQ(events, Events) << "the outboxes go on in memory";
+            sqlite3_close(blocker);
+        } else {
+            EXPECT_THAT(early, testing::IsEmpty())
+                << "sent in the frame that queued it, which a kill would undo";
+        }
+        if (flow == Flow::OneInEachFrame) {
+            for (const char* service : OutboxServices)
+                EXPECT_GE(received(service).size(), 20U) << service << ", while the events keep coming";
+        }
+
+        app.Run(3);
+        app.Relaunch();
+        app.Run(3);
+        for (const char* service : OutboxServices) {
+            const std::vector<std::string> names = received(service);
+            EXPECT_EQ(names.size(), static_cast<std::size_t>(Events)) << service;
+            EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size())
+                << service << " got one twice";
+        }
+    }
 }
 
 TEST(Outboxes, MapAdFormatsToAppMetricaTypes) {

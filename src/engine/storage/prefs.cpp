@@ -48,7 +48,7 @@ std::vector<std::string> Prefs::Keys() const {
 bool Prefs::Save() {
     if (_batchDepth > 0) {
         _isSaveAsked = true;
-        return true;
+        return !_isFailing;
     }
     _isSaveAsked = false;
     if (!_file || _changed.empty()) return true;
@@ -61,6 +61,7 @@ bool Prefs::Save() {
     }
     if (std::exchange(_isFailing, false)) Log::Info("[Prefs] Saving works again.");
     _changed.clear();
+    ++_commits;
     if (afterCommit) afterCommit();
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -37,16 +39,20 @@ public:
     /// Grows with every change of a value, so that a reader can tell when to look again.
     std::uint64_t Revision() const { return _revision; }
 
-    /// Whether the file holds the key as it is now: false from a change until the commit that writes it.
-    bool IsSaved(std::string_view key) const { return !_changed.contains(key); }
-
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void Delete(std::string_view key);
 
     /// A failure is logged and gives false; the changes are tried again at the next save. Within a `Batch` or
-    /// a `Hold` the save is only asked for and gives true; the transaction at its end logs a failure.
+    /// a `Hold` the save is only asked for, and gives false while saving fails, as the commit at its end
+    /// would.
     bool Save();
+
+    /// How many transactions have reached the file.
+    std::uint64_t Commits() const { return _commits; }
+
+    /// Whether the last attempt to write failed, so that what is saved now may be lost.
+    bool IsFailing() const { return _isFailing; }
 
     /// Lets go of the file without saving. Later saves do nothing.
     void Close();
@@ -72,18 +78,23 @@ public:
     };
 
     /// Holds each save asked for during its life, and makes them one transaction at its end. Unlike a `Batch`
-    /// it writes nothing when no save was asked for, so a key that is only set still waits for the next save.
+    /// it writes nothing when no save was asked for, so keys that are only set wait for a later save; and
+    /// nothing when it ends by an exception, so the file never holds part of what it enclosed.
     class Hold {
     public:
-        explicit Hold(Prefs& prefs) : _prefs(prefs) { ++_prefs._batchDepth; }
+        explicit Hold(Prefs& prefs) : _prefs(prefs), _exceptions(std::uncaught_exceptions()) {
+            ++_prefs._batchDepth;
+        }
         ~Hold() {
-            if (--_prefs._batchDepth == 0 && _prefs._isSaveAsked) _prefs.Save();
+            if (--_prefs._batchDepth > 0 || !std::exchange(_prefs._isSaveAsked, false)) return;
+            if (std::uncaught_exceptions() == _exceptions) _prefs.Save();
         }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
 
     private:
         Prefs& _prefs;
+        int _exceptions;
     };
 
 private:
@@ -96,6 +107,7 @@ private:
     bool _isSaveAsked = false; ///< By a save within the outermost batch or hold.
     bool _isFailing = false;
     std::uint64_t _revision = 0;
+    std::uint64_t _commits = 0;
 };
 
 } // namespace Vantor

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 
 namespace Vantor {
 
@@ -19,7 +20,7 @@ public:
         const Json stored = Json::Parse(prefs.GetString(_key)).value_or(Json());
         const Json::List& records = stored["events"].Items();
         if (!std::ranges::all_of(records, &Json::IsMap)) return;
-        for (const Json& record : records) Append(Record::FromJson(record));
+        for (const Json& record : records) _entries.emplace_back(Record::FromJson(record), 0);
     }
 
     std::size_t Size() const { return _entries.size(); }
@@ -27,13 +28,20 @@ public:
     const Record& operator[](std::size_t index) const { return _entries[index].record; }
 
     void Append(Record record) { _entries.emplace_back(std::move(record)); }
-    void Replace(std::size_t index, Record record) { _entries[index] = Entry(std::move(record)); }
+    /// Keeps when the record was first saved: what changes is only what has become of it.
+    void Replace(std::size_t index, Record record) {
+        _entries[index] = Entry(std::move(record), _entries[index].savedBy);
+    }
     void Remove(std::size_t index) { _entries.erase(_entries.begin() + static_cast<std::ptrdiff_t>(index)); }
 
-    /// Whether the store's file holds the queue as it is now. Until it does, a kill would undo what is sent.
-    bool IsSaved() const { return _prefs.IsSaved(_key); }
+    /// Whether the store's file holds the record, so that a kill cannot undo it once it is sent. While saving
+    /// fails, nothing waits for the file.
+    bool IsSaved(std::size_t index) const {
+        const auto savedBy = _entries[index].savedBy;
+        return (savedBy && _prefs.Commits() >= *savedBy) || _prefs.IsFailing();
+    }
 
-    /// Writes the queue and saves the preference store; false when that fails.
+    /// Writes the queue and saves the preference store; false while saving fails.
     bool Save() const {
         constexpr std::string_view Opening = R"({"events":[)", Closing = "]}";
         std::size_t length = Opening.size() + Closing.size();
@@ -45,6 +53,8 @@ public:
         for (const Entry& entry : _entries) {
             if (text.size() > Opening.size()) text += ',';
             text += entry.text;
+            // The next commit writes it.
+            if (!entry.savedBy) entry.savedBy = _prefs.Commits() + 1;
         }
         text += Closing;
         _prefs.SetString(_key, std::move(text));
@@ -53,10 +63,12 @@ public:
 
 private:
     struct Entry {
-        explicit Entry(Record value) : record(std::move(value)), text(record.ToJson().Dump()) {}
+        explicit Entry(Record value, std::optional<std::uint64_t> saved = std::nullopt)
+            : record(std::move(value)), text(record.ToJson().Dump()), savedBy(saved) {}
 
         Record record;
         std::string text;
+        mutable std::optional<std::uint64_t> savedBy; ///< The count of commits by which the file holds it.
     };
 
     Prefs& _prefs;
