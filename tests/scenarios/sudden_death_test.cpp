@@ -121,6 +121,9 @@ std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
 
 /// `reach` is called with 0 before the launch, then with the next number at the end of each turn of the game,
 /// when the store holds what the turn saved, and after each action.
+///
+/// The rounds run without a `CommitWatch`: they are read back after each kill instead, and the watch's reads
+/// of the file would move the instants at which the kills are aimed.
 void PlayRound(const GameOptions& options, const std::function<void(std::size_t, App*)>& reach) {
     const Log::Capture log;
     std::size_t moment = 0;

@@ -34,7 +34,8 @@ bool IsWatched(std::string_view key);
 /// it or at the moment after, and at each moment the file must hold what the game holds.
 class CommitWatch final : public Tracked {
 public:
-    /// From the game's first frame on, the file must hold what the game holds, even if it does not yet.
+    /// The file need not yet hold what the game holds, such as progress just planted: from the end of the
+    /// game's first turn on, it must.
     explicit CommitWatch(App& app);
     ~CommitWatch();
 

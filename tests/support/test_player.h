@@ -15,7 +15,7 @@ struct TestSurroundings {
 
 /// The whole game on a fresh install. No frame has run yet, so saved progress can still be planted.
 ///
-/// From the first frame of each launch a `CommitWatch` holds the store against the game, and each fault that
+/// From the first turn of each launch a `CommitWatch` holds the store against the game, and each fault that
 /// it finds fails the test.
 class TestPlayer : public TestSurroundings, public Playtest::Player {
 public:
@@ -28,7 +28,7 @@ public:
     /// Waits for the button to come within reach, then taps it.
     void TapWhenReady(std::string_view button, double timeoutSeconds = 30);
 
-    /// The watch over this launch, begun now if the game has not yet run a frame. Throws once the store is
+    /// The watch over this launch, begun now if the game has not yet had a turn. Throws once the store is
     /// left unwatched.
     CommitWatch& Watch();
 

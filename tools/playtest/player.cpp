@@ -28,7 +28,7 @@ void Player::RunFrame() {
     constexpr int patienceMilliseconds = 4;
     HttpClient& http = _app->Shared<HttpClient>();
     if (http.IsBusy() && !_app->IsPaused()) http.AwaitActivity(patienceMilliseconds);
-    if (!std::exchange(_hasLaunched, true)) Launching(*_app);
+    BeginTurn();
     _app->RunFrame(FrameSeconds);
 }
 
@@ -85,11 +85,13 @@ void Player::Key(std::string name) {
 }
 
 void Player::Pause() {
+    BeginTurn();
     _app->SetFocused(false);
     _app->SetPaused(true);
 }
 
 void Player::Resume() {
+    BeginTurn();
     _app->SetPaused(false);
     _app->SetFocused(true);
 }
@@ -131,6 +133,7 @@ void Player::Screenshot(const std::filesystem::path& file) {
 }
 
 void Player::Quit() {
+    BeginTurn();
     _app->Quit();
 }
 
@@ -141,6 +144,10 @@ void Player::Restart() {
     _app.reset();
     _app = MakeGame(options);
     _hasLaunched = false;
+}
+
+void Player::BeginTurn() {
+    if (!std::exchange(_hasLaunched, true)) Launching(*_app);
 }
 
 void Player::TouchPixel(Vec2 point) {

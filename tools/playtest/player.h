@@ -57,11 +57,13 @@ public:
     void Restart();
 
 protected:
-    /// Called with each game just before its first frame, and just before a restart destroys it.
+    /// Called with each game just before its first turn (a frame, a pause, a resume or the quit), and just
+    /// before a restart destroys it.
     virtual void Launching(App&) {}
     virtual void Ending(App&) {}
 
 private:
+    void BeginTurn();
     void TouchPixel(Vec2 point);
 
     std::unique_ptr<App> _app;
