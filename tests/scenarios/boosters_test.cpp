@@ -190,36 +190,56 @@ TEST(Boosters, FiveMoreBallsComeWithTheNextLevelToOpen) {
             return player.Game().currentLevel == AllUnlocked + 1 && player.CanTap("Open:QuitPanel");
         }));
     };
+    // The next launch shows the menu, since the level was opened from there.
+    const auto relaunch = [](int kills, bool isOrderly) {
+        return [=](Veteran& player) {
+            if (isOrderly) player.Quit();
+            for (int kill = 0; kill < kills; ++kill) {
+                player.Restart();
+                player.Wait(0.1);
+            }
+            player.Restart();
+            player.EnterGame();
+            player.Tap("Play");
+        };
+    };
+    enum class Taken { InPlay, InMenu, InMenuThenGone }; ///< The last: the game ends before the level opens.
     const struct {
         const char* story;
-        bool isTakenInMenu;
+        Taken taken;
         int taps;
         std::optional<int> ballsAfterASecond; ///< Unset: the level ends within the second.
         std::function<void(Veteran&)> endLevel;
         int ballsOfNextAttempt;
     } cases[] = {
-        {"taken in the menu", true, 1, 25, playAgain, 20},
+        {"taken in the menu", Taken::InMenu, 1, 25, playAgain, 20},
         // The five that have not landed go with their attempt.
-        {"taken in the menu, then home within the second", true, 1, std::nullopt, playAgain, 20},
-        {"taken during play, then a win", false, 1, 20, win, 25},
-        {"taken during play, then a give-up", false, 1, 20, giveUp, 25},
-        {"taken during play, then home", false, 1, 20, playAgain, 25},
-        {"taken twice during play", false, 2, 20, playAgain, 25},
+        {"taken in the menu, then home within the second", Taken::InMenu, 1, std::nullopt, playAgain, 20},
+        {"taken during play, then a win", Taken::InPlay, 1, 20, win, 25},
+        {"taken during play, then a give-up", Taken::InPlay, 1, 20, giveUp, 25},
+        {"taken during play, then home", Taken::InPlay, 1, 20, playAgain, 25},
+        {"taken twice during play", Taken::InPlay, 2, 20, playAgain, 25},
+        // What the booster owes is stored with its price, and a level that the game left before the five
+        // landed has not had them.
+        {"taken in the menu, then a quit", Taken::InMenuThenGone, 1, std::nullopt, relaunch(0, true), 25},
+        {"taken in the menu, then a kill", Taken::InMenuThenGone, 1, std::nullopt, relaunch(0, false), 25},
+        {"taken in the menu, then a kill within the second", Taken::InMenu, 1, std::nullopt,
+         relaunch(0, false), 25},
+        {"taken during play, then a quit", Taken::InPlay, 1, 20, relaunch(0, true), 25},
+        {"taken during play, then a kill", Taken::InPlay, 1, 20, relaunch(0, false), 25},
+        {"taken during play, then two kills", Taken::InPlay, 1, 20, relaunch(1, false), 25},
     };
-    for (const auto& [story, isTakenInMenu, taps, ballsAfterASecond, endLevel, ballsOfNextAttempt] : cases) {
+    for (const auto& [story, taken, taps, ballsAfterASecond, endLevel, ballsOfNextAttempt] : cases) {
         SCOPED_TRACE(story);
         Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
         player.EnterGame();
         const int boosters =
             BoostersHandler::Instance(player.GetApp())->additionalBallsBooster->amountRemaining;
-        if (isTakenInMenu)
-            player.Tap("InitializeBoosterPanel");
-        else
-            player.Tap("Play");
+        player.Tap(taken == Taken::InPlay ? "Play" : "InitializeBoosterPanel");
         for (int tap = 0; tap < taps; ++tap) player.TapWhenReady(ButtonOf(AdditionalBalls));
-        if (isTakenInMenu) player.Tap("Play");
+        if (taken == Taken::InMenu) player.Tap("Play");
 
-        EXPECT_EQ(player.IsVisible("plusFiveBallAnim"), isTakenInMenu);
+        EXPECT_EQ(player.IsVisible("plusFiveBallAnim"), taken == Taken::InMenu);
         if (ballsAfterASecond) {
             player.Wait(1.1);
             EXPECT_EQ(player.TextOf("ballText"), std::to_string(*ballsAfterASecond));
@@ -233,6 +253,11 @@ TEST(Boosters, FiveMoreBallsComeWithTheNextLevelToOpen) {
         EXPECT_EQ(player.TextOf("ballText"), std::to_string(ballsOfNextAttempt));
         EXPECT_FALSE(player.IsVisible("plusFiveBallAnim"));
         EXPECT_EQ(player.Store().GetInt(KeyOf(AdditionalBalls)), boosters - 1);
+
+        // Paid once: the launch after that opens its level with the usual balls.
+        relaunch(0, false)(player);
+        player.Wait(1.1);
+        EXPECT_EQ(player.Game().totalBalls, GameManager::BallsPerAttempt);
     }
 }
 

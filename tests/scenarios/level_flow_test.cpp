@@ -129,17 +129,36 @@ TEST(LevelFlow, ALossStandsThoughTheCubesFallAfterIt) {
     EXPECT_EQ(player.log.Count("PLAY GAME"), 2);
 }
 
-TEST(LevelFlow, AWinOutlivesAKillAndSoDoItsCoinsOnceCountedUp) {
-    for (const auto& [seconds, coins] : {std::pair(1.2, 700), std::pair(3.5, 700), std::pair(5.5, 720)}) {
-        SCOPED_TRACE(seconds);
+TEST(LevelFlow, AWinAndItsCoinsOutliveAQuitOrAKillAnywhereOnTheWinScreen) {
+    // The win is recorded a second after the last cube falls; its coins count up from about 2.6 s to 5 s.
+    const struct {
+        double seconds;
+        bool isOrderly;
+        int level, coins;
+    } cases[] = {
+        {0.5, false, 0, 700}, {1.2, false, 1, 720}, {1.2, true, 1, 720},  {2.5, false, 1, 720},
+        {3.5, false, 1, 720}, {3.5, true, 1, 720},  {4.5, false, 1, 720}, {5.5, false, 1, 720},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(fmt::format("{} after the last cube, {}", c.seconds, c.isOrderly ? "a quit" : "a kill"));
         Veteran player;
         player.EnterGame();
         player.ToppleEverything();
-        player.Wait(seconds);
+        player.Wait(c.seconds);
+        if (c.isOrderly) player.Quit();
+        player.Restart();
+        // And a second kill, on the loading screen, before the game has opened.
+        player.Wait(0.1);
         player.Restart();
         player.EnterGame();
-        EXPECT_EQ(player.Game().currentLevel, 1);
-        EXPECT_EQ(player.Game().totalCoins, coins);
+        EXPECT_EQ(player.Game().currentLevel, c.level);
+        EXPECT_EQ(player.Game().totalCoins, c.coins);
+        EXPECT_EQ(player.TextOf("coinText"), std::to_string(c.coins));
+
+        // Paid once: not again by the launch after the one that paid.
+        player.Restart();
+        player.EnterGame();
+        EXPECT_EQ(player.Game().totalCoins, c.coins);
     }
 }
 

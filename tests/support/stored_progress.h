@@ -35,6 +35,8 @@ inline constexpr std::array ProgressKeys{
     "Notif_PendingReward",
     "Notif_LastRewardDay",
     "Notif_ClaimedFireTicks",
+    "WinCoinsOwed",
+    "FiveBallsOwed",
 };
 
 /// The booked reminders that carry a reward, each under its instant.

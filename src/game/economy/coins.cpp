@@ -18,6 +18,19 @@ int GameManager::StoredCoins(App& app) {
     return std::max(0, app.prefs.GetInt(ProgressKey::Coins, StartingCoins));
 }
 
+int GameManager::StoredCoinsOwed() const {
+    return std::max(0, GetApp().prefs.GetInt(ProgressKey::WinCoinsOwed));
+}
+
+void GameManager::PayCoinsOwed() {
+    Prefs& prefs = GetApp().prefs;
+    if (!prefs.Has(ProgressKey::WinCoinsOwed)) return;
+
+    const Prefs::Batch payment(prefs);
+    prefs.SetInt(ProgressKey::Coins, SaturatingAdd(StoredCoins(GetApp()), StoredCoinsOwed()));
+    prefs.Delete(ProgressKey::WinCoinsOwed);
+}
+
 void GameManager::LoadCoins() {
     totalCoins = StoredCoins(GetApp());
 }
@@ -59,10 +72,11 @@ void GameManager::AssignCoinValue() {
 }
 
 void GameManager::CounterCoins() {
-    if (coinHelperCorountine || !std::exchange(_isRewardOwed, false)) return;
+    const int owed = StoredCoinsOwed();
+    if (coinHelperCorountine || owed == 0) return;
 
     const auto& burst = currencyParticleSystem->Config();
-    coinHelperCorountine = Start(CountUp(LevelReward, burst.totalDuration - burst.passedTime));
+    coinHelperCorountine = Start(CountUp(owed, burst.totalDuration - burst.passedTime));
 }
 
 /// Counts on top of the balance as it stands, so coins granted or spent meanwhile are kept.
@@ -76,8 +90,14 @@ Routine GameManager::CountUp(int reward, float duration) {
     }
     totalCoins = SaturatingAdd(totalCoins, reward);
     ShowCoins(totalCoins);
-    GetApp().prefs.SetInt(ProgressKey::Coins, totalCoins);
-    GetApp().prefs.Save();
+
+    Prefs& prefs = GetApp().prefs;
+    const Prefs::Batch payment(prefs);
+    prefs.SetInt(ProgressKey::Coins, totalCoins);
+    if (const int left = StoredCoinsOwed() - reward; left > 0)
+        prefs.SetInt(ProgressKey::WinCoinsOwed, left);
+    else
+        prefs.Delete(ProgressKey::WinCoinsOwed);
 }
 
 } // namespace Vantor

@@ -63,7 +63,10 @@ bool GameManager::EndAttempt() {
     isShootBall = false;
     _outOfBallsCall.Stop();
     // Five balls still on their way belong to this attempt, and the next one starts with its own.
-    _fiveBallsCall.Stop();
+    if (_fiveBallsCall) {
+        _fiveBallsCall.Stop();
+        SettleFiveBalls();
+    }
     plusFiveBallAnim->Hide();
     return true;
 }

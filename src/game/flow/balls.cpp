@@ -73,16 +73,40 @@ void GameManager::AddBallsonAds(int amount) {
     });
 }
 
+int GameManager::StoredFiveBallsOwed() const {
+    return std::max(0, GetApp().prefs.GetInt(ProgressKey::FiveBallsOwed));
+}
+
+void GameManager::OweFiveBalls() {
+    Prefs& prefs = GetApp().prefs;
+    prefs.SetInt(ProgressKey::FiveBallsOwed, SaturatingAdd(StoredFiveBallsOwed(), 1));
+    prefs.Save();
+    isAddFiveBalls = true;
+}
+
+void GameManager::SettleFiveBalls() {
+    Prefs& prefs = GetApp().prefs;
+    const int left = StoredFiveBallsOwed() - 1;
+    if (left > 0)
+        prefs.SetInt(ProgressKey::FiveBallsOwed, left);
+    else
+        prefs.Delete(ProgressKey::FiveBallsOwed);
+    prefs.Save();
+    // A later take, or one that an earlier launch stored, waits for the next level.
+    isAddFiveBalls = left > 0;
+}
+
 void GameManager::HideFiveBallAnim() {
     plusFiveBallAnim->Hide();
     totalBalls = SaturatingAdd(totalBalls, 5);
     ShowBallCount();
 
     Prefs& prefs = GetApp().prefs;
+    const Prefs::Batch landed(prefs);
+    SettleFiveBalls();
     if (prefs.GetInt(ProgressKey::FiveBallsExplained) != 0) return;
     plusFiveHandGuide->Show();
     prefs.SetInt(ProgressKey::FiveBallsExplained, 1);
-    prefs.Save();
 }
 
 } // namespace Vantor

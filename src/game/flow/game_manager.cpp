@@ -18,7 +18,9 @@ void GameManager::OnCreate() {
     SecssionCounter = GetApp().prefs.GetInt(ProgressKey::SessionCounter, -1);
 
     // A reward can be granted before the first reset, and must add to the stored balance.
+    PayCoinsOwed();
     LoadCoins();
+    isAddFiveBalls = StoredFiveBallsOwed() > 0;
 }
 
 void GameManager::OnFirstFrame() {

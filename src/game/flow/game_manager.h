@@ -82,6 +82,10 @@ public:
     void BuyBalls();
     void AddBallsonAds(int amount);
 
+    /// Owes five balls to the next level to open, and stores the debt at once, so that it outlives the
+    /// launch.
+    void OweFiveBalls();
+
     // Winning: flow/win.cpp
 
     int LevelReward = 0;
@@ -129,7 +133,7 @@ public:
     void HideNotEnoughPanel();
     void AssignCoinValue();
 
-    /// Counts a won level's reward onto the balance, in step with the burst. It pays once for each win.
+    /// Counts the coins owed for a won level onto the balance, in step with the burst, and pays them once.
     void CounterCoins();
 
     // Hearts: economy/hearts.cpp
@@ -236,6 +240,9 @@ private:
     void ShowBallCount();
     void BallFinsh();
     bool TradeCoinsForBalls(int price, int amount);
+    int StoredFiveBallsOwed() const;
+    /// One take's five balls have reached its level, or gone with an attempt that ended before they came.
+    void SettleFiveBalls();
     void HideFiveBallAnim();
 
     Routine CompleteLevel();
@@ -250,6 +257,9 @@ private:
     void OpenUnlockPanel(const Sprite& icon, const std::string& title);
     void SetUnlockPanelShown(bool isShown);
 
+    int StoredCoinsOwed() const;
+    /// Adds to the stored balance whatever an earlier launch owed and did not pay.
+    void PayCoinsOwed();
     void LoadCoins();
     void ShowCoins(int amount);
     void RefusePurchase();
@@ -270,7 +280,6 @@ private:
 
     bool _isAttemptOpen = false; // a level is spawned, and neither won nor lost
     bool _levelFailLogged = false;
-    bool _isRewardOwed = false;
     bool _isWinAdDone = false;
     RoutineHandle _outOfBallsCall, _fiveBallsCall, _heartRoutine;
 };

@@ -21,4 +21,12 @@ inline constexpr const char* FailCount = "FailCount";
 /// 1 once the five extra balls have been pointed out.
 inline constexpr const char* FiveBallsExplained = "IsFiveBallCalled";
 
+/// The coins of a won level that the count-up has not yet added to "Coins". A launch that finds some pays
+/// them.
+inline constexpr const char* WinCoinsOwed = "WinCoinsOwed";
+
+/// How many takes of the additional-balls booster have yet to bring their five balls. One of them may be on
+/// its way into the level just opened: it is settled when its balls land, or when that attempt ends first.
+inline constexpr const char* FiveBallsOwed = "FiveBallsOwed";
+
 } // namespace Vantor::ProgressKey

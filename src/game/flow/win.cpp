@@ -1,5 +1,6 @@
 #include "ads/ads_handler.h"
 #include "core/log.h"
+#include "core/numbers.h"
 #include "game/effects/currency_ui_particle_system.h"
 #include "game/flow/cues.h"
 #include "game/flow/display.h"
@@ -49,10 +50,12 @@ void GameManager::ClearStageForWin() {
 void GameManager::RecordWin() {
     Prefs& prefs = GetApp().prefs;
     currentLevel = LevelNumber();
+    // The level's coins are owed in the same commit as the level, so that a quit or a kill on the win screen
+    // cannot lose them. The count-up pays them, or else the next launch.
+    const Prefs::Batch win(prefs);
     prefs.SetInt(ProgressKey::CurrentLevel, currentLevel);
     prefs.SetInt(ProgressKey::AutoPlay, 0);
-    prefs.Save();
-    _isRewardOwed = true;
+    prefs.SetInt(ProgressKey::WinCoinsOwed, SaturatingAdd(StoredCoinsOwed(), std::max(0, LevelReward)));
 }
 
 Routine GameManager::RevealWin() {
