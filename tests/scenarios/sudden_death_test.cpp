@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "core/strings.h"
 #include "measurement/qv_analytics.h"
+#include "playtest/solver.h"
 #include "support/commit_watch.h"
 #include "support/journal.h"
 #include "support/outboxes.h"
@@ -119,43 +120,80 @@ std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
     return numbers;
 }
 
+/// How a round begins, before the random player takes over.
+enum class Deed {
+    None,
+    Win,           ///< solve the level, so that kills can fall on the win screen, with its coins owed
+    TakeFiveBalls, ///< take the additional-balls booster in a level, which owes five balls to the next
+};
+
+/// A deed in some rounds, so that even the short form kills the game while it owes the player something.
+Deed DeedOfRound(int round) {
+    constexpr int Cycle = 8;
+    if (round % Cycle == 1) return Deed::Win;
+    if (round % Cycle == 5) return Deed::TakeFiveBalls;
+    return Deed::None;
+}
+
+void Perform(Deed deed, Playtest::Player& player, RandomPlayer& random) {
+    if (deed == Deed::None) return;
+    random.ReachLevel();
+    if (deed == Deed::Win) Playtest::Solve(player);
+    if (deed == Deed::TakeFiveBalls) random.Tap("UseBooster:AdditionalBalls");
+}
+
+/// What a round starts from: what the launch that the last kill ended still owed, and its deed.
+struct Round {
+    Ledger::Debts owed;
+    Deed deed = Deed::None;
+};
+
 /// `reach` is called with 0 before the launch, then with the next number at the end of each turn of the game,
 /// when the store holds what the turn saved, and after each action.
 ///
 /// The rounds run without a `CommitWatch`: they are read back after each kill instead, and the watch's reads
 /// of the file would move the instants at which the kills are aimed.
-void PlayRound(const GameOptions& options, const std::function<void(std::size_t, App*)>& reach) {
+void PlayRound(const GameOptions& options, const Round& round,
+               const std::function<void(std::size_t, App*, const Ledger*)>& reach) {
     const Log::Capture log;
     std::size_t moment = 0;
-    reach(moment, nullptr);
+    reach(moment, nullptr, nullptr);
     Playtest::Player player(options);
     App& app = player.GetApp();
     RandomPlayer random(player, options.app.seed);
     random.restarts = false;
+    // The ledger holds the game to paying what the last launch owed, within the time that each debt allows.
+    random.Books().Owe(round.owed);
+    const Ledger& books = random.Books();
     app.onPoll.Listen(app, [&] {
         if (app.clock.Frame() % 40 == 0) SendProbe(app);
     });
-    app.onSettled.Listen(app, [&] { reach(++moment, &app); });
-    while (moment < MomentsInRound) {
+    app.onSettled.Listen(app, [&] { reach(++moment, &app, &books); });
+    // Five balls come only with a level, so a player who is owed them goes to one.
+    if (round.owed.fiveBalls > 0) random.ReachLevel();
+    Perform(round.deed, player, random);
+    for (const std::size_t end = moment + MomentsInRound; moment < end;) {
         random.Step();
-        reach(++moment, &app);
+        reach(++moment, &app, &books);
     }
     if (log.Contains("Exception in ")) throw std::runtime_error("a callback threw");
 }
 
 struct Moment {
     Progress progress;
+    Ledger::Debts owed;
     std::map<std::string, std::uintmax_t> journalBytes;
     UtcTime wallClock;
     Stopwatch::time_point reachedAt = Stopwatch::now();
 };
 
-std::vector<Moment> Rehearse(GameOptions options, const Progress& atStart) {
+std::vector<Moment> Rehearse(GameOptions options, const Round& round, const Progress& atStart) {
     const TempDir copy;
     fs::copy(std::exchange(options.app.dataDir, copy.Path()), copy.Path(), fs::copy_options::recursive);
     std::vector<Moment> moments;
-    PlayRound(options, [&](std::size_t, App* app) {
+    PlayRound(options, round, [&](std::size_t, App* app, const Ledger* books) {
         Moment moment{app ? ProgressIn(app->prefs) : atStart,
+                      books ? books->Owed() : round.owed,
                       {},
                       app ? app->clock.UtcNow() : *options.app.simulatedStart};
         for (const char* service : OutboxServices) {
@@ -167,14 +205,21 @@ std::vector<Moment> Rehearse(GameOptions options, const Progress& atStart) {
     return moments;
 }
 
-/// Most frames save nothing, so most kills are aimed at those that do, or at the launch.
-std::size_t ChooseMoment(const std::vector<Moment>& moments, Random& dice) {
-    std::vector<std::size_t> earning, sending;
+/// Most frames save nothing, so most kills are aimed at those that do, or at the launch. A round that began
+/// with a deed is killed while the game owes what the deed earned.
+std::size_t ChooseMoment(const std::vector<Moment>& moments, Deed deed, Random& dice) {
+    std::vector<std::size_t> earning, sending, owing;
     for (std::size_t i = 0; i + 1 < moments.size(); ++i) {
         if (moments[i].progress.earned != moments[i + 1].progress.earned) earning.push_back(i);
         if (moments[i].journalBytes != moments[i + 1].journalBytes) sending.push_back(i);
+        if (!moments[i].owed.IsEmpty() && !moments[i + 1].owed.IsEmpty()) owing.push_back(i);
     }
     const float lot = dice.Value();
+    if (deed != Deed::None && !owing.empty()) {
+        std::vector<std::size_t> paying;
+        std::ranges::set_intersection(owing, earning, std::back_inserter(paying));
+        return dice.Pick(lot < 0.5f && !paying.empty() ? paying : owing);
+    }
     if (lot < 0.45f && !earning.empty()) return dice.Pick(earning);
     if (lot < 0.7f && !sending.empty()) return dice.Pick(sending);
     return lot < 0.9f ? dice.Index(moments.size() - 1) : 0;
@@ -191,7 +236,7 @@ void ArmKill(std::chrono::nanoseconds delay) {
 }
 
 /// Gives the last moment that the child reached, or nothing if it ended in any other way than by the kill.
-std::optional<std::size_t> PlayUntilKilled(const GameOptions& options, std::size_t from,
+std::optional<std::size_t> PlayUntilKilled(const GameOptions& options, const Round& round, std::size_t from,
                                            std::chrono::nanoseconds delay) {
     void* page =
         mmap(nullptr, sizeof(std::size_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -199,7 +244,7 @@ std::optional<std::size_t> PlayUntilKilled(const GameOptions& options, std::size
     const pid_t child = fork();
     if (child == 0) {
         [&]() noexcept {
-            PlayRound(options, [&](std::size_t moment, App*) {
+            PlayRound(options, round, [&](std::size_t moment, App*, const Ledger*) {
                 *reached = moment;
                 if (moment == from) ArmKill(delay);
             });
@@ -255,14 +300,16 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
     }
 
     std::map<std::string, Receipts> receipts;
-    int killsWhileEarning = 0;
+    int killsWhileEarning = 0, killsWhileOwing = 0;
+    Ledger::Debts owed;
     for (int round = 0; round < kills; ++round) {
         SCOPED_TRACE(fmt::format("round {}", round));
         options.app.seed = 1000 * GetParam() + round;
-        const std::vector<Moment> moments = Rehearse(options, saved);
-        const std::size_t aim = ChooseMoment(moments, dice);
+        const Round thisRound{owed, DeedOfRound(round)};
+        const std::vector<Moment> moments = Rehearse(options, thisRound, saved);
+        const std::size_t aim = ChooseMoment(moments, thisRound.deed, dice);
         const auto length = moments[aim + 1].reachedAt - moments[aim].reachedAt;
-        const auto last = PlayUntilKilled(options, aim, length * dice.Index(1000) / 1000);
+        const auto last = PlayUntilKilled(options, thisRound, aim, length * dice.Index(1000) / 1000);
         ASSERT_TRUE(last) << "the child died by itself";
         const Moment& before = moments.at(*last);
         const Moment& after = moments[std::min(*last + 1, moments.size() - 1)];
@@ -275,6 +322,9 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         saved = ProgressIn(Prefs(copy.Path()));
         ASSERT_FALSE(log.Contains("[Prefs]")) << log.lines.front().text;
         ASSERT_THAT(saved.earned, testing::AnyOf(before.progress.earned, after.progress.earned));
+        // Whatever the game owed on the side of the turn that the store holds, it owes the next launch.
+        owed = saved.earned == after.progress.earned ? after.owed : before.owed;
+        killsWhileOwing += !owed.IsEmpty();
         ASSERT_EQ(RecordFault(saved.records, before.progress.records, after.progress.records), "");
         for (const char* service : OutboxServices)
             ASSERT_NO_FATAL_FAILURE(
@@ -284,7 +334,10 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
     }
 
     TestPlayer player([&](GameOptions& own) { own = options; });
+    RandomPlayer last(player, options.app.seed + 1);
+    last.Books().Owe(owed);
     player.EnterGame();
+    if (owed.fiveBalls > 0) last.ReachLevel();
     const Prefs& prefs = player.GetApp().prefs;
     int repeats = 0;
     for (const char* service : OutboxServices) {
@@ -293,10 +346,15 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         EXPECT_EQ(receipts[service].highest, prefs.GetInt(ProbeKey)) << service;
         repeats += receipts[service].repeats;
     }
+    player.Wait(5);
+    EXPECT_EQ(last.Books().Fault(), "");
+    EXPECT_TRUE(last.Books().Owed().IsEmpty()) << "the last launch did not pay what it owed";
     EXPECT_GT(killsWhileEarning, 0) << "no kill fell in a frame that changed progress";
+    EXPECT_GT(killsWhileOwing, 0) << "no kill fell while the game owed the player something";
     fmt::print(
-        "{} kills, {} in a frame that changed progress; {} events, {} deliveries repeated after a kill\n",
-        kills, killsWhileEarning, prefs.GetInt(ProbeKey), repeats);
+        "{} kills, {} in a frame that changed progress, {} while the game owed something; {} events, {} "
+        "deliveries repeated after a kill\n",
+        kills, killsWhileEarning, killsWhileOwing, prefs.GetInt(ProbeKey), repeats);
 }
 
 INSTANTIATE_TEST_SUITE_P(Soak, SuddenDeath, Soak::Seeds(1));

@@ -26,6 +26,11 @@ constexpr std::array Boosters{"DoubleBalls", "TripleRockets", "Grenade", "BurstF
 
 constexpr int FramesToPayWin = 300, FramesToPayAd = 10, FramesToPayRefill = 90;
 
+// The five balls come a second after their level opens. Until then no ball can be bought or earned by an ad,
+// since the attempt cannot have run out, so any rise of five or more within that time is theirs.
+constexpr int FiveBalls = 5;
+constexpr double SecondsToBringFiveBalls = 1.5;
+
 std::map<std::string, int> HoldingsOf(const GameManager& game) {
     std::map<std::string, int> holdings{{"Coins", game.totalCoins}, {"Heart", game.totalHeart}};
     for (const auto& booster : BoostersHandler::Instance(game.GetApp())->boosterData)
@@ -59,9 +64,11 @@ void Ledger::Follow(App& app) {
     _app = &app;
     _hearsReminders = false;
     _overdueFrames = 0;
-    // A win's coins count once they are counted up, and an ad's prize once the ad has closed.
-    _debts.clear();
+    // An ad's prize counts once the ad has closed.
     _prizeOfAd.clear();
+    // Five balls on their way into a level that the launch left before they came are owed again.
+    if (std::exchange(_fiveBallsComingSince, std::nullopt)) ++_fiveBallsOwed;
+    _attempt = {};
 
     app.onDraw.Listen(*this, [this] { Audit(); });
     AdEvents& ads = app.Service<AdKit>().Events(AdKind::Rewarded);
@@ -71,6 +78,15 @@ void Ledger::Follow(App& app) {
         ++_entries["ads watched"];
         _debts.push_back({std::exchange(_prizeOfAd, {}), 1, FramesToPayAd});
     });
+}
+
+Ledger::Debts Ledger::Owed() const {
+    return {_debts, _fiveBallsOwed + (_fiveBallsComingSince ? 1 : 0)};
+}
+
+void Ledger::Owe(const Debts& debts) {
+    _debts.insert(_debts.end(), debts.due.begin(), debts.due.end());
+    _fiveBallsOwed += debts.fiveBalls;
 }
 
 void Ledger::Watch(Button& button) {
@@ -102,6 +118,7 @@ void Ledger::BookBoosterUse(const std::string& booster) {
     }
     --_holdings.at(booster);
     ++_entries["boosters used"];
+    if (booster == "AdditionalBalls") ++_fiveBallsOwed;
 }
 
 void Ledger::BookClaim(bool isPremium, int day) {
@@ -195,6 +212,31 @@ void Ledger::CollectDebts(const std::map<std::string, int>& inGame) {
     std::erase_if(_debts, [](const Debt& debt) { return debt.framesLeft == 0; });
 }
 
+void Ledger::BookBalls(const GameManager& game) {
+    const LevelManager* level = game.currentLevelObj ? game.currentLevelObj->Get<LevelManager>() : nullptr;
+    const double now = _app->clock.GameTime();
+    if (level != _attempt.Get()) {
+        // Five that have not landed go with an attempt that ends first.
+        _fiveBallsComingSince.reset();
+        _attemptOpenedAt = now;
+        if (level && _fiveBallsOwed > 0) {
+            --_fiveBallsOwed;
+            _fiveBallsComingSince = now;
+        }
+    } else if (level) {
+        const bool isEarly = now - _attemptOpenedAt <= SecondsToBringFiveBalls;
+        if (isEarly && game.totalBalls - _balls >= FiveBalls) {
+            Require(_fiveBallsComingSince.has_value(), "five balls came that were not owed");
+            _fiveBallsComingSince.reset();
+            ++_entries["five balls brought"];
+        } else if (_fiveBallsComingSince && !isEarly) {
+            Require(_outcome != Outcome::Undecided, "five balls were owed to this level and have not come");
+            _fiveBallsComingSince.reset();
+        }
+    }
+    _balls = game.totalBalls;
+}
+
 void Ledger::Audit() {
     // A new day rewires the claim buttons, perhaps between a press and its release.
     if (_watched) Watch(*_watched);
@@ -209,6 +251,7 @@ void Ledger::Audit() {
     const auto inGame = HoldingsOf(*game);
     BookWin(*game);
     CollectDebts(inGame);
+    BookBalls(*game);
     BookRefills(game->totalHeart);
     for (const auto& [name, booked] : _holdings)
         if (inGame.at(name) != booked)

@@ -15,10 +15,34 @@ class GameManager;
 /// every frame.
 class Ledger final : public Tracked {
 public:
+    /// Earned, and to be paid within a number of frames.
+    struct Debt {
+        std::string prize; ///< "Coins", "Heart" or a booster's name.
+        int amount = 1;
+        int framesLeft = 0;
+
+        bool operator==(const Debt&) const = default;
+    };
+
+    /// What the game owes the player: a launch that ends, by a quit or a kill, owes the next one the same.
+    struct Debts {
+        std::vector<Debt> due;
+        int fiveBalls = 0; ///< Takes of the additional-balls booster whose balls have not come yet.
+
+        bool IsEmpty() const { return due.empty() && fiveBalls == 0; }
+        bool operator==(const Debts&) const = default;
+    };
+
     explicit Ledger(App& app);
 
-    /// Carries the books over to the next launch, which must not have run a frame yet.
+    /// Carries the books over to the next launch, which must not have run a frame yet. What was owed stays
+    /// owed.
     void Follow(App& app);
+
+    Debts Owed() const;
+
+    /// Adds what an earlier launch owed, for a ledger that starts on the store that it left.
+    void Owe(const Debts& debts);
 
     /// Call before a touch on the button, so that its click is booked.
     void Watch(Button& button);
@@ -32,13 +56,6 @@ public:
 private:
     enum class Outcome { NoAttempt, Undecided, Won, Lost };
 
-    /// Earned, and to be paid within a number of frames.
-    struct Debt {
-        std::string prize; ///< "Coins", "Heart" or a booster's name.
-        int amount = 1;
-        int framesLeft = 0;
-    };
-
     void BookClick(const std::string& button);
     void BookBoosterUse(const std::string& booster);
     void BookClaim(bool isPremium, int day);
@@ -50,6 +67,7 @@ private:
     void Grant(const std::string& prize, int amount);
     void GrantUnlimited(int minutes);
     void CollectDebts(const std::map<std::string, int>& inGame);
+    void BookBalls(const GameManager& game);
 
     void Audit();
     void NoteSituation(const GameManager& game);
@@ -59,6 +77,11 @@ private:
     App* _app = nullptr;
     std::map<std::string, int> _holdings;
     std::vector<Debt> _debts;
+    int _fiveBallsOwed = 0;
+    std::optional<double>
+        _fiveBallsComingSince; ///< The game time at which the attempt that gets them opened.
+    double _attemptOpenedAt = 0;
+    int _balls = 0;
     int _level = 0;
     UtcTime _unlimitedUntil;
     std::set<std::pair<bool, int>> _claimedLanes;

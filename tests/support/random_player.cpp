@@ -73,6 +73,16 @@ void RandomPlayer::ReachLevel() {
                      state["gameState"].Dump(), state["totalBalls"].Dump(), state["buttons"].Dump()));
 }
 
+bool RandomPlayer::Tap(std::string_view name) {
+    for (const SeenButton& button : ReachableButtons(_player.GetApp())) {
+        if (button.name != name) continue;
+        Note("tap " + button.name);
+        Touch(button.center);
+        return true;
+    }
+    return false;
+}
+
 double RandomPlayer::GameSeconds() const {
     return _earlierLaunchSeconds + _player.GetApp().clock.GameTime();
 }

@@ -24,9 +24,13 @@ public:
     /// a ball. It spends no coins, and lets time pass for a heart if it must. Throws when there is no way.
     void ReachLevel();
 
+    /// Taps that button, as any other action does, if it is within reach; false when it is not.
+    bool Tap(std::string_view button);
+
     /// Over all launches.
     double GameSeconds() const;
     const Ledger& Books() const { return _ledger; }
+    Ledger& Books() { return _ledger; }
 
 private:
     void TapAnyButton();
