@@ -130,14 +130,14 @@ TEST(LevelFlow, ALossStandsThoughTheCubesFallAfterIt) {
 }
 
 TEST(LevelFlow, AWinAndItsCoinsOutliveAQuitOrAKillAnywhereOnTheWinScreen) {
-    // The win is recorded a second after the last cube falls; its coins count up from about 2.6 s to 5 s.
+    // The win screen opens a second after the last cube falls, and the coins count up from about 2.6 s to 5
+    // s.
     const struct {
         double seconds;
         bool isOrderly;
-        int level, coins;
     } cases[] = {
-        {0.5, false, 0, 700}, {1.2, false, 1, 720}, {1.2, true, 1, 720},  {2.5, false, 1, 720},
-        {3.5, false, 1, 720}, {3.5, true, 1, 720},  {4.5, false, 1, 720}, {5.5, false, 1, 720},
+        {0.1, false}, {0.5, true}, {1.2, false}, {1.2, true},  {2.5, false},
+        {3.5, false}, {3.5, true}, {4.5, false}, {5.5, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} after the last cube, {}", c.seconds, c.isOrderly ? "a quit" : "a kill"));
@@ -151,14 +151,14 @@ TEST(LevelFlow, AWinAndItsCoinsOutliveAQuitOrAKillAnywhereOnTheWinScreen) {
         player.Wait(0.1);
         player.Restart();
         player.EnterGame();
-        EXPECT_EQ(player.Game().currentLevel, c.level);
-        EXPECT_EQ(player.Game().totalCoins, c.coins);
-        EXPECT_EQ(player.TextOf("coinText"), std::to_string(c.coins));
+        EXPECT_EQ(player.Game().currentLevel, 1);
+        EXPECT_EQ(player.Game().totalCoins, 720);
+        EXPECT_EQ(player.TextOf("coinText"), "720");
 
         // Paid once: not again by the launch after the one that paid.
         player.Restart();
         player.EnterGame();
-        EXPECT_EQ(player.Game().totalCoins, c.coins);
+        EXPECT_EQ(player.Game().totalCoins, 720);
     }
 }
 

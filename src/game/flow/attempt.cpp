@@ -76,7 +76,11 @@ void GameManager::CloseAttemptPanels() {
 }
 
 bool GameManager::ClaimWin() {
-    return EndAttempt();
+    if (!EndAttempt()) return false;
+
+    // The win is the player's once the last cube is down, though the win screen waits a second.
+    StoreWin();
+    return true;
 }
 
 void GameManager::Forfeit() {

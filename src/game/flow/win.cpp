@@ -47,15 +47,22 @@ void GameManager::ClearStageForWin() {
     StopMusic(GetApp());
 }
 
+void GameManager::StoreWin() {
+    // The level and its coins reach the file in one commit, so that no quit or kill before the count-up has
+    // paid them can lose them. The count-up pays them, or else the next launch.
+    Prefs& prefs = GetApp().prefs;
+    const Prefs::Batch win(prefs);
+    prefs.SetInt(ProgressKey::CurrentLevel, LevelNumber());
+    prefs.SetInt(ProgressKey::AutoPlay, 0);
+    prefs.SetInt(ProgressKey::WinCoinsOwed, SaturatingAdd(StoredCoinsOwed(), std::max(0, LevelReward)));
+}
+
 void GameManager::RecordWin() {
     Prefs& prefs = GetApp().prefs;
     currentLevel = LevelNumber();
-    // The level's coins are owed in the same commit as the level, so that a quit or a kill on the win screen
-    // cannot lose them. The count-up pays them, or else the next launch.
-    const Prefs::Batch win(prefs);
     prefs.SetInt(ProgressKey::CurrentLevel, currentLevel);
     prefs.SetInt(ProgressKey::AutoPlay, 0);
-    prefs.SetInt(ProgressKey::WinCoinsOwed, SaturatingAdd(StoredCoinsOwed(), std::max(0, LevelReward)));
+    prefs.Save();
 }
 
 Routine GameManager::RevealWin() {
