@@ -58,7 +58,8 @@ void AdsHandler::TryShowInterstitialOnWin(int completedLevel, Callback onDone) {
     mediation->ShowAd(AdFormat::Interstitial, Once(WhileAlive(*this, closed)), interstitialPlacement);
 }
 
-void AdsHandler::ShowRewarded(Callback onReward, Callback onUnavailable, const std::string& placement) {
+void AdsHandler::ShowRewarded(Callback onReward, Callback onUnavailable, const std::string& placement,
+                              Callback onEarned) {
     auto* mediation = QV_Ads_Applovin::Instance(GetApp());
     const bool hasAd = mediation && (mediation->IsAnyAdAvailable(AdFormat::Rewarded) ||
                                      mediation->IsAnyAdAvailable(AdFormat::Interstitial));
@@ -74,7 +75,8 @@ void AdsHandler::ShowRewarded(Callback onReward, Callback onUnavailable, const s
         Note(fmt::format("Rewarded ad reward EARNED (placement={}).", placement));
         if (onReward) onReward();
     };
-    mediation->ShowAd(AdFormat::Rewarded, Once(WhileAlive(*this, earned)), placement);
+    mediation->ShowRewardedAd(Once(WhileAlive(*this, earned)),
+                              onEarned ? WhileAlive(*this, std::move(onEarned)) : Callback(), placement);
 }
 
 void AdsHandler::ArmAdsForLevel(int currentLevel) {

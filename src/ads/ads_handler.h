@@ -22,8 +22,10 @@ public:
     void TryShowInterstitialOnWin(int completedLevel, Callback onDone);
 
     /// `onUnavailable` runs at once when there is no ad. `onReward` runs at most once, a few frames after
-    /// a watched ad has closed. An ad that is closed early or fails to display calls neither.
-    void ShowRewarded(Callback onReward, Callback onUnavailable, const std::string& placement);
+    /// a watched ad has closed. An ad that is closed early or fails to display calls neither. `onEarned`, if
+    /// set, runs when the ad has been watched to its end, before it closes.
+    void ShowRewarded(Callback onReward, Callback onUnavailable, const std::string& placement,
+                      Callback onEarned = {});
 
     /// Preloads the formats that the level with this index, from 0, may use.
     void ArmAdsForLevel(int currentLevel);

@@ -161,6 +161,7 @@ void Ads::OnRewardedDisplayed(UnitId id, const AdInfo&) {
 void Ads::OnRewardedDisplayFailed(UnitId id, const AdError& error) {
     HandleDisplayFailed(AdFormat::Rewarded, id, error);
     rewardedCallBack = {};
+    _onRewardEarned = {};
     rewardReceived = false;
     _isRewardedOpen = false;
 }
@@ -183,6 +184,7 @@ void Ads::OnRewardedRevenuePaid(UnitId id, const AdInfo& info) {
 void Ads::OnRewardReceived(UnitId, const AdReward& reward) {
     LogDebug(fmt::format("Reward received: {} {}", reward.Amount, reward.Label));
     rewardReceived = true;
+    if (const Callback earned = std::exchange(_onRewardEarned, {})) earned();
 }
 
 void Ads::OnBannerLoaded(UnitId id, const AdInfo& info) {

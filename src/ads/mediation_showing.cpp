@@ -50,6 +50,7 @@ void QV_Ads_Applovin::ShowAd(AdFormat format, Callback onComplete, const std::st
         return ShowBestAvailableAd(format, placement);
     case AdFormat::Rewarded:
         rewardedCallBack = std::move(onComplete);
+        _onRewardEarned = {};
         if (isRewardedReady(GetApp())) lastAdShownTime = Now();
         return ShowBestAvailableAd(format, placement);
     case AdFormat::Banner:
@@ -63,6 +64,13 @@ void QV_Ads_Applovin::ShowAd(AdFormat format, Callback onComplete, const std::st
         if (isAppopenReady(GetApp())) lastAdShownTime = Now();
         return ShowBestAvailableAd(format, placement);
     }
+}
+
+void QV_Ads_Applovin::ShowRewardedAd(Callback onComplete, Callback onEarned, const std::string& placement) {
+    const bool isTaken = !IsBusy(AdFormat::Rewarded);
+    ShowAd(AdFormat::Rewarded, std::move(onComplete), placement);
+    // Not for a request that is ignored, or that found no ad to show.
+    if (isTaken && rewardedCallBack) _onRewardEarned = std::move(onEarned);
 }
 
 void QV_Ads_Applovin::ShowAppopenOnLoading() {
@@ -112,6 +120,7 @@ void QV_Ads_Applovin::ShowBestAvailableAd(AdFormat format, const std::string& pl
                                   Json::Map{{"placement", placement}, {"available", hasInterstitial}});
         }
         rewardedCallBack = {};
+        _onRewardEarned = {};
     }
 }
 

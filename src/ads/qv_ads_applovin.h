@@ -60,6 +60,10 @@ public:
                 AdViewPosition bannerPos = AdViewPosition::BottomCenter,
                 AdViewPosition mrecPos = AdViewPosition::Centered);
 
+    /// A rewarded `ShowAd` that also calls `onEarned` as soon as the kit reports the reward, while the ad may
+    /// still be on screen, so that the caller can keep what it owes the player until `onComplete` pays it.
+    void ShowRewardedAd(Callback onComplete, Callback onEarned, const std::string& placement);
+
     /// Subject to none of the rules of `ShowAd`.
     void ShowAppopenOnLoading();
     void ResetAppopenTime();
@@ -171,6 +175,7 @@ private:
     Routine RewardI();
 
     Callback interCallback, rewardedCallBack;
+    Callback _onRewardEarned; // of the rewarded request whose ad is on screen
     bool rewardReceived = false;
     bool rewardRoutineInFlight = false;
     double lastAdShownTime = 0;

@@ -78,6 +78,45 @@ TEST(AdScenarios, ARewardedAdPaysABoosterOnlyWhenWatchedToItsEnd) {
     }
 }
 
+TEST(AdScenarios, AWatchedAdsPrizeOutlivesAQuitOrAKillBeforeItIsPaid) {
+    enum class End { QuitWithTheAdUp, KillWithTheAdUp, KillAsItCloses };
+    const struct {
+        const char* story;
+        const char* key;
+        End end;
+    } cases[] = {
+        {"a heart, then a quit with the ad up", "Hearts", End::QuitWithTheAdUp},
+        {"a heart, then a kill as the ad closes", "Hearts", End::KillAsItCloses},
+        {"a booster, then a quit with the ad up", "Booster_Grenade", End::QuitWithTheAdUp},
+        {"a booster, then a kill with the ad up", "Booster_Grenade", End::KillWithTheAdUp},
+        {"a booster, then a kill as the ad closes", "Booster_Grenade", End::KillAsItCloses},
+    };
+    for (const auto& [story, key, end] : cases) {
+        SCOPED_TRACE(story);
+        Veteran player({{"CurrentLevel", 12}, {key, 0}});
+        player.EnterGame();
+        if (std::string_view(key) == "Hearts") {
+            // With no hearts the game opens on the heart panel; its ad loads in a few seconds.
+            player.Wait(5);
+            player.TapWhenReady("AdHeart");
+        } else {
+            player.TapWhenReady("UseBooster:Grenade");
+            player.TapWhenReady("buyWithAdButton");
+        }
+        player.Wait(5.1);
+        if (end == End::QuitWithTheAdUp) player.Quit();
+        if (end == End::KillAsItCloses) player.Tap("Close:Ad");
+        EXPECT_EQ(player.Store().GetInt(key), 0) << "paid before the ad closed";
+
+        player.Restart();
+        player.EnterGame();
+        EXPECT_EQ(player.Store().GetInt(key), 1);
+        player.Restart();
+        player.EnterGame();
+        EXPECT_EQ(player.Store().GetInt(key), 1) << "paid twice";
+    }
+}
+
 class AServiceIsDown : public testing::TestWithParam<std::tuple<Service, ServiceMode>> {};
 
 TEST_P(AServiceIsDown, TheGameOpensInTimeAndAWinLeadsOn) {

@@ -24,11 +24,12 @@ constexpr auto RefillPeriod = 30min;
 constexpr std::array WinRewards{20, 30, 50, 100};
 constexpr std::array Boosters{"DoubleBalls", "TripleRockets", "Grenade", "BurstFire", "AdditionalBalls"};
 
-constexpr int FramesToPayWin = 300, FramesToPayAd = 10, FramesToPayRefill = 90;
+constexpr int FramesToPayWin = 360, FramesToPayAd = 10, FramesToPayRefill = 90;
 
 // The five balls come a second after their level opens. Until then no ball can be bought or earned by an ad,
-// since the attempt cannot have run out, so any rise of five or more within that time is theirs.
-constexpr int FiveBalls = 5;
+// since the attempt cannot have run out, so a rise within that time is theirs: five, less a shot fired in the
+// same frame, or more with a booster's ball.
+constexpr int FiveBalls = 5, LeastRiseOfFiveBalls = FiveBalls - 2;
 constexpr double SecondsToBringFiveBalls = 1.5;
 
 std::map<std::string, int> HoldingsOf(const GameManager& game) {
@@ -64,8 +65,8 @@ void Ledger::Follow(App& app) {
     _app = &app;
     _hearsReminders = false;
     _overdueFrames = 0;
-    // An ad's prize counts once the ad has closed.
-    _prizeOfAd.clear();
+    // An ad's prize is owed from the end of the ad, though the game pays it only once the ad has closed.
+    if (!_prizeOfAd.empty()) _debts.push_back({std::exchange(_prizeOfAd, {}), 1, FramesToPayAd});
     // Five balls on their way into a level that the launch left before they came are owed again.
     if (std::exchange(_fiveBallsComingSince, std::nullopt)) ++_fiveBallsOwed;
     _attempt = {};
@@ -81,7 +82,9 @@ void Ledger::Follow(App& app) {
 }
 
 Ledger::Debts Ledger::Owed() const {
-    return {_debts, _fiveBallsOwed + (_fiveBallsComingSince ? 1 : 0)};
+    Debts owed{_debts, _fiveBallsOwed + (_fiveBallsComingSince ? 1 : 0)};
+    if (!_prizeOfAd.empty()) owed.due.push_back({_prizeOfAd, 1, FramesToPayAd});
+    return owed;
 }
 
 void Ledger::Owe(const Debts& debts) {
@@ -150,13 +153,10 @@ void Ledger::BookReminder(int coins, int minutes) {
 
 void Ledger::BookWin(const GameManager& game) {
     if (game.currentLevel == _level) return;
-    Require(game.currentLevel == _level + 1 && _outcome == Outcome::Won,
+    Require(game.currentLevel == _level + 1 && _winsToShow > 0,
             fmt::format("level {} became {} without a win", _level, game.currentLevel));
     _level = game.currentLevel;
-    if (!_attempt) return;
-    ++_entries["wins"];
-    _debts.push_back(
-        {"Coins", WinRewards.at(static_cast<std::size_t>(_attempt->difficulty)), FramesToPayWin});
+    _winsToShow = std::max(0, _winsToShow - 1);
 }
 
 void Ledger::BookRefills(int heartsInGame) {
@@ -225,7 +225,7 @@ void Ledger::BookBalls(const GameManager& game) {
         }
     } else if (level) {
         const bool isEarly = now - _attemptOpenedAt <= SecondsToBringFiveBalls;
-        if (isEarly && game.totalBalls - _balls >= FiveBalls) {
+        if (isEarly && game.totalBalls - _balls >= LeastRiseOfFiveBalls) {
             Require(_fiveBallsComingSince.has_value(), "five balls came that were not owed");
             _fiveBallsComingSince.reset();
             ++_entries["five balls brought"];
@@ -268,8 +268,14 @@ void Ledger::NoteSituation(const GameManager& game) {
     else if (level != _attempt.Get())
         _outcome = Outcome::Undecided;
     else if (_outcome == Outcome::Undecided && level->totalCubes > 0 &&
-             level->fallenCubes >= level->totalCubes)
+             level->fallenCubes >= level->totalCubes) {
+        // The win and its coins are owed from the fall of the last cube, though the game shows them later.
         _outcome = Outcome::Won;
+        ++_winsToShow;
+        ++_entries["wins"];
+        _debts.push_back(
+            {"Coins", WinRewards.at(static_cast<std::size_t>(level->difficulty)), FramesToPayWin});
+    }
     _attempt = level;
 
     _armed.clear();

@@ -83,6 +83,7 @@ private:
     double _attemptOpenedAt = 0;
     int _balls = 0;
     int _level = 0;
+    int _winsToShow = 0; ///< Won, and not yet shown by the game's level.
     UtcTime _unlimitedUntil;
     std::set<std::pair<bool, int>> _claimedLanes;
     std::string _lastReminderDay;

@@ -37,6 +37,7 @@ inline constexpr std::array ProgressKeys{
     "Notif_ClaimedFireTicks",
     "WinCoinsOwed",
     "FiveBallsOwed",
+    "AdRewardOwed",
 };
 
 /// The booked reminders that carry a reward, each under its instant.

@@ -67,11 +67,18 @@ void GameManager::Disable_NEC_Panel_Delayed() {
     HideAll({notEnoughCoinsPanel});
 }
 
+std::string GameManager::BoosterAdPlacement(BoosterType kind) {
+    return fmt::format("booster_{}", NameOf(kind));
+}
+
 void GameManager::AdMore(BoosterType kind) {
     PlayClick(GetApp());
-    OfferAd(fmt::format("booster_{}", NameOf(kind)), "booster", [this, kind] {
-        if (const auto* booster = FindBooster(kind)) GrantBoosterFromAd(*booster);
-    });
+    OfferAd(
+        BoosterAdPlacement(kind), "booster",
+        [this, kind] {
+            if (const auto* booster = FindBooster(kind)) GrantBoosterFromAd(*booster);
+        },
+        true);
 }
 
 void GameManager::GrantBoosterFromAd(const BoostersHandler::BoosterData& booster) {

@@ -175,8 +175,9 @@ void GameManager::BuyHeart() {
 
 void GameManager::AdHeart() {
     PlayClick(GetApp());
-    OfferAd("free_heart", "heart",
-            [this] { SetHeartsFromOffer(std::min(maxHearts, SaturatingAdd(totalHeart, 1))); });
+    OfferAd(
+        HeartAdPlacement, "heart",
+        [this] { SetHeartsFromOffer(std::min(maxHearts, SaturatingAdd(totalHeart, 1))); }, true);
 }
 
 void GameManager::HandleLifePanel() {

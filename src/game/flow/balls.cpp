@@ -66,11 +66,15 @@ void GameManager::BuyBalls() {
 void GameManager::AddBallsonAds(int amount) {
     PlayClick(GetApp());
     gameplayPanel->Show();
-    OfferAd("continue_balls", "reward", [this, amount] {
-        totalBalls = SaturatingAdd(totalBalls, amount);
-        purchaseBallPanel->Hide();
-        ShowBallCount();
-    });
+    // The balls belong to this attempt, which no launch keeps.
+    OfferAd(
+        "continue_balls", "reward",
+        [this, amount] {
+            totalBalls = SaturatingAdd(totalBalls, amount);
+            purchaseBallPanel->Hide();
+            ShowBallCount();
+        },
+        false);
 }
 
 int GameManager::StoredFiveBallsOwed() const {

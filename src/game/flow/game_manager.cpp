@@ -25,6 +25,7 @@ void GameManager::OnCreate() {
 
 void GameManager::OnFirstFrame() {
     GetApp().prefs.SetInt(ProgressKey::SessionCounter, SaturatingAdd(SecssionCounter, 1));
+    PayAdRewardOwed();
     HandlerStart();
 }
 
@@ -140,13 +141,53 @@ void GameManager::ShowLevelNumber() {
     ShowOnAll(levelNO, fmt::format("Level {}", LevelNumber()));
 }
 
-void GameManager::OfferAd(const std::string& placement, std::string prize, std::function<void()> grant) {
+void GameManager::OfferAd(const std::string& placement, std::string prize, std::function<void()> grant,
+                          bool outlivesLaunch) {
     const auto refuse = [this, prize = std::move(prize)] {
         Log::Info("[GameManager] No rewarded ad available — {} not granted.", prize);
         PlayRefusal(GetApp());
         onAdUnavailable.Raise();
     };
-    AdsHandler::Instance(GetApp()).ShowRewarded(WhileAlive(*this, std::move(grant)), refuse, placement);
+    if (!outlivesLaunch) {
+        AdsHandler::Instance(GetApp()).ShowRewarded(WhileAlive(*this, std::move(grant)), refuse, placement);
+        return;
+    }
+
+    // The prize is the player's from the end of the ad, though the ad pays it only once it has closed.
+    const auto owe = [this, placement] {
+        GetApp().prefs.SetString(ProgressKey::AdRewardOwed, placement);
+        GetApp().prefs.Save();
+    };
+    const auto pay = [this, grant = std::move(grant)] {
+        const Prefs::Batch payment(GetApp().prefs);
+        grant();
+        GetApp().prefs.Delete(ProgressKey::AdRewardOwed);
+    };
+    AdsHandler::Instance(GetApp()).ShowRewarded(WhileAlive(*this, pay), refuse, placement,
+                                                WhileAlive(*this, owe));
+}
+
+void GameManager::PayAdRewardOwed() {
+    App& app = GetApp();
+    if (!app.prefs.Has(ProgressKey::AdRewardOwed)) return;
+
+    const std::string placement = app.prefs.GetString(ProgressKey::AdRewardOwed);
+    const Prefs::Batch payment(app.prefs);
+    app.prefs.Delete(ProgressKey::AdRewardOwed);
+    if (placement == HeartAdPlacement) {
+        const int hearts = std::clamp(app.prefs.GetInt(ProgressKey::Hearts, maxHearts), 0, maxHearts);
+        app.prefs.SetInt(ProgressKey::Hearts, std::min(maxHearts, hearts + 1));
+        return;
+    }
+    for (const BoosterType kind : {BoosterType::DoubleBalls, BoosterType::TripleRockets, BoosterType::Grenade,
+                                   BoosterType::BurstFire, BoosterType::AdditionalBalls}) {
+        if (placement != BoosterAdPlacement(kind)) continue;
+        // The inventory may not have loaded its counts yet, and reads them again when it does.
+        if (auto* booster = FindBooster(kind)) {
+            booster->LoadBoosterValues(app);
+            booster->AddAmount(app, 1);
+        }
+    }
 }
 
 void GameManager::ShowRemoveAdsInterstitial() {

@@ -59,7 +59,8 @@ public:
 
     int GetLevelIndex() const;
 
-    /// An attempt's first outcome stands. This gives false, and the two below do nothing, after it.
+    /// An attempt's first outcome stands. This gives false, and the two below do nothing, after it. A win is
+    /// stored at once.
     bool ClaimWin();
     void LevelFailed();
     void GoToHome();
@@ -213,6 +214,9 @@ public:
 private:
     using BoosterType = BoostersHandler::BoosterType;
 
+    static constexpr const char* HeartAdPlacement = "free_heart";
+    static std::string BoosterAdPlacement(BoosterType kind);
+
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnQuit() override;
@@ -226,8 +230,12 @@ private:
     void ShowLevelNumber();
     int LevelNumber() const;
 
-    /// Offers a rewarded ad. `prize` is what the log calls the thing that was missed when there is none.
-    void OfferAd(const std::string& placement, std::string prize, std::function<void()> grant);
+    /// Offers a rewarded ad. `prize` is what the log calls the thing that was missed when there is none. A
+    /// prize that outlives the launch is stored as owed once the ad has been watched, until `grant` pays it.
+    void OfferAd(const std::string& placement, std::string prize, std::function<void()> grant,
+                 bool outlivesLaunch);
+    /// Pays the heart or booster of an ad that an earlier launch showed to its end and did not pay.
+    void PayAdRewardOwed();
 
     void SpawnLevel();
     void RemoveLevel();
@@ -247,6 +255,8 @@ private:
 
     Routine CompleteLevel();
     void ClearStageForWin();
+    /// Stores the won level before the win screen, with the coins that it owes.
+    void StoreWin();
     void RecordWin();
     Routine RevealWin();
     void HideLevelComplete();

@@ -25,6 +25,10 @@ inline constexpr const char* FiveBallsExplained = "IsFiveBallCalled";
 /// them.
 inline constexpr const char* WinCoinsOwed = "WinCoinsOwed";
 
+/// The placement of a rewarded ad that has been watched to its end and has not yet paid its heart or booster,
+/// such as "free_heart" or "booster_Grenade". A launch that finds one pays it.
+inline constexpr const char* AdRewardOwed = "AdRewardOwed";
+
 /// How many takes of the additional-balls booster have yet to bring their five balls. One of them may be on
 /// its way into the level just opened: it is settled when its balls land, or when that attempt ends first.
 inline constexpr const char* FiveBallsOwed = "FiveBallsOwed";
