@@ -215,7 +215,8 @@ void Ledger::CollectDebts(const std::map<std::string, int>& inGame) {
 void Ledger::BookBalls(const GameManager& game) {
     const LevelManager* level = game.currentLevelObj ? game.currentLevelObj->Get<LevelManager>() : nullptr;
     const double now = _app->clock.GameTime();
-    if (level != _attempt.Get()) {
+    // A level that has gone reads as none, like the attempt's handle to it.
+    if (!level || level != _attempt.Get()) {
         // Five that have not landed go with an attempt that ends first.
         _fiveBallsComingSince.reset();
         _attemptOpenedAt = now;
@@ -223,7 +224,7 @@ void Ledger::BookBalls(const GameManager& game) {
             --_fiveBallsOwed;
             _fiveBallsComingSince = now;
         }
-    } else if (level) {
+    } else {
         const bool isEarly = now - _attemptOpenedAt <= SecondsToBringFiveBalls;
         if (isEarly && game.totalBalls - _balls >= LeastRiseOfFiveBalls) {
             Require(_fiveBallsComingSince.has_value(), "five balls came that were not owed");
