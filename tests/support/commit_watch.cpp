@@ -36,23 +36,7 @@ std::vector<std::string> Differing(std::initializer_list<const Stored*> stores) 
     return {keys.begin(), keys.end()};
 }
 
-Stored Watched(Stored stored) {
-    std::erase_if(stored, [](const auto& entry) { return !IsWatched(entry.first); });
-    return stored;
-}
-
 } // namespace
-
-bool IsWatched(std::string_view key) {
-    // The game sets these and leaves them for whatever is saved next, as it is meant to.
-    if (key == "AutoPlay") return false;        // whether to open the level at once; saved at the quit
-    if (key == "SecssionCounter") return false; // counts launches for the calendar's panel, and is not saved
-    // Marks that a level's start, end or restart has been reported, such as "12level_complete". A lost one
-    // reports that level again.
-    const std::size_t digits = key.find_first_not_of("0123456789");
-    return !(digits > 0 && digits != std::string_view::npos && key.substr(digits).starts_with("level_")) &&
-           !key.starts_with("NBSdk_lvl_");
-}
 
 SavedStore::SavedStore(const std::filesystem::path& dataDir)
     : _database(nullptr, &sqlite3_close), _query(nullptr, &sqlite3_finalize) {
@@ -132,14 +116,13 @@ void CommitWatch::Moment() {
 
 Stored CommitWatch::Held() const {
     Stored held;
-    for (const std::string& key : _app.prefs.Keys())
-        if (IsWatched(key)) held.emplace(key, TextOf(_app.prefs, key.c_str()));
+    for (const std::string& key : _app.prefs.Keys()) held.emplace(key, TextOf(_app.prefs, key.c_str()));
     return held;
 }
 
 Stored CommitWatch::OnDisk() {
     try {
-        return Watched(_file.Read());
+        return _file.Read();
     } catch (const std::runtime_error& error) {
         Fault(fmt::format("the file cannot be read: {}", error.what()));
         return {};

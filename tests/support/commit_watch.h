@@ -21,10 +21,6 @@ private:
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _query;
 };
 
-/// Whether the watch holds a stored key against the game. It holds every key but the few that the game sets
-/// and leaves for a later save.
-bool IsWatched(std::string_view key);
-
 /// Holds the store on disk against the game, and saves nothing itself.
 ///
 /// A moment falls at the end of each turn of the game (a frame, a pause, a resume, a focus change, the quit),
