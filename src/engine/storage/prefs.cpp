@@ -24,6 +24,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     return text ? *text : std::string(fallback);
 }
 
+const Prefs::Value* Prefs::Find(std::string_view key) const {
+    const auto entry = _values.find(key);
+    return entry == _values.end() ? nullptr : &entry->second;
+}
+
 void Prefs::Set(std::string_view key, Value value) {
     const auto entry = _values.find(key);
     if (entry != _values.end() && entry->second == value) return;

@@ -33,6 +33,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool Has(std::string_view key) const { return _values.contains(key); }
 
+    /// The value with its type as stored, whatever its range; null when the key is not stored.
+    const Value* Find(std::string_view key) const;
+
     /// Every key that is stored, in order.
     std::vector<std::string> Keys() const;
 
