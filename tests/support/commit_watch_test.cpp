@@ -1,7 +1,9 @@
 #include "support/commit_watch.h"
 #include "support/test_app.h"
+#include "support/test_player.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 #include <sqlite3.h>
 
 namespace Vantor {
@@ -47,6 +49,46 @@ TEST(CommitWatch, TellsANumberFromItsDigitsAndReadsNumbersOfAnyRange) {
             EXPECT_THAT(watch.Faults(), Contains(HasSubstr(fault)));
         else
             EXPECT_THAT(watch.Faults(), IsEmpty());
+    }
+}
+
+TEST(TestPlayer, WatchesEveryLaunchButOneThatTheTestLeavesUnwatched) {
+    static constexpr std::string_view Why = "the test says so";
+    const struct {
+        const char* before;
+        void (*act)(TestPlayer&);
+        bool isWatched;
+    } cases[] = {
+        {"as launched", [](TestPlayer&) {}, true},
+        {"restarted after the watch began and before a turn",
+         [](TestPlayer& player) {
+             player.Watch();
+             player.Restart();
+         },
+         true},
+        {"left unwatched", [](TestPlayer& player) { player.LeaveStoreUnwatched(Why); }, false},
+    };
+    for (const auto& [before, act, isWatched] : cases) {
+        SCOPED_TRACE(before);
+        testing::TestPartResultArray failures;
+        {
+            const testing::ScopedFakeTestPartResultReporter intercepted(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            TestPlayer player;
+            act(player);
+            // The game goes on holding what the file no longer gets.
+            player.GetApp().prefs.Close();
+            player.GetApp().prefs.SetInt("Stray", 1);
+            player.Wait(0.1);
+        }
+        std::vector<std::string> messages;
+        for (int i = 0; i < failures.size(); ++i)
+            messages.emplace_back(failures.GetTestPartResult(i).message());
+        if (isWatched)
+            EXPECT_THAT(messages,
+                        Contains(HasSubstr("the turn ended with Stray 1 in the game but none on disk")));
+        else
+            EXPECT_THAT(messages, IsEmpty());
     }
 }
 
