@@ -66,6 +66,13 @@ TEST(TestPlayer, WatchesEveryLaunchButOneThatTheTestLeavesUnwatched) {
              player.Restart();
          },
          true},
+        {"restarted after a launch left unwatched",
+         [](TestPlayer& player) {
+             player.RunFrame();
+             player.LeaveStoreUnwatched(Why);
+             player.Restart();
+         },
+         true},
         {"left unwatched", [](TestPlayer& player) { player.LeaveStoreUnwatched(Why); }, false},
     };
     for (const auto& [before, act, isWatched] : cases) {
