@@ -56,6 +56,27 @@ bool Prefs::Save() {
         return !_isFailing;
     }
     _isSaveAsked = false;
+    const bool isSaved = Commit();
+    Tell(isSaved);
+    return isSaved;
+}
+
+void Prefs::Save(Outcome outcome) {
+    if (_batchDepth > 0) {
+        _isSaveAsked = true;
+        if (outcome) _outcomes.push_back(std::move(outcome));
+        return;
+    }
+    const bool isSaved = Save();
+    if (outcome) outcome(isSaved);
+}
+
+void Prefs::Tell(bool isSaved) {
+    // An outcome may save again, and that save is told of its own commit.
+    for (const Outcome& outcome : std::exchange(_outcomes, {})) outcome(isSaved);
+}
+
+bool Prefs::Commit() {
     if (!_file || _changed.empty()) return true;
     try {
         _file->Write(_values, _changed);
