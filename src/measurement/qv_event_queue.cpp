@@ -61,7 +61,10 @@ void QV_EventQueue::Add(QueuedEvent entry) {
 }
 
 void QV_EventQueue::Save() {
-    if (!Entries().Save()) Log::Error("[QV_EventQueue] persist failed: the preference store was not saved");
+    // Told once the turn's commit is made, when this queue may already be gone.
+    Entries().Save([](bool isSaved) {
+        if (!isSaved) Log::Error("[QV_EventQueue] persist failed: the preference store was not saved");
+    });
 }
 
 bool QV_EventQueue::IsMetaReady() const {

@@ -42,7 +42,10 @@ EventDispatcher::EventQueue& EventDispatcher::Queue() {
 }
 
 void EventDispatcher::Save() {
-    if (!Queue().Save()) NBLog::Error("Failed to persist event queue: the preference store was not saved");
+    // Told once the turn's commit is made, when this dispatcher may already be gone.
+    Queue().Save([](bool isSaved) {
+        if (!isSaved) NBLog::Error("Failed to persist event queue: the preference store was not saved");
+    });
 }
 
 void EventDispatcher::LogEvent(std::string eventName, Parameters parameters) {

@@ -74,6 +74,72 @@ TEST(Prefs, TellsOfEachCommitOnceTheFileHoldsIt) {
     EXPECT_EQ(seen, (std::vector<std::string>{"1", "3"}));
 }
 
+TEST(Prefs, TellsEachSaveWhatBecameOfTheCommitThatCarriesIt) {
+    using Around = void (*)(Prefs&, const std::function<void()>& save, std::vector<std::string>& seen);
+    const struct {
+        const char* around;
+        Around run;
+        std::vector<std::string> seen; ///< With "told" where the save is told what became of it.
+        bool commits;
+    } cases[] = {
+        {"nothing", [](Prefs&, const auto& save, auto&) { save(); }, {"told", "asked", "ended"}, true},
+        {"a hold",
+         [](Prefs& prefs, const auto& save, auto&) {
+             const Prefs::Hold turn(prefs);
+             save();
+         },
+         {"asked", "told", "ended"},
+         true},
+        {"a batch in a hold",
+         [](Prefs& prefs, const auto& save, auto& seen) {
+             const Prefs::Hold turn(prefs);
+             {
+                 const Prefs::Batch purchase(prefs);
+                 save();
+             }
+             seen.emplace_back("batch ended");
+         },
+         {"asked", "batch ended", "told", "ended"},
+         true},
+        {"a hold that breaks off",
+         [](Prefs& prefs, const auto& save, auto&) {
+             const Prefs::Hold turn(prefs);
+             save();
+             throw std::runtime_error("the turn breaks off");
+         },
+         {"asked", "told", "ended"},
+         false},
+    };
+    for (const auto& [around, run, told, commits] : cases)
+        for (const bool isBlocked : {false, true}) {
+            SCOPED_TRACE(fmt::format("{}, {}", around, isBlocked ? "blocked" : "free"));
+            TestApp app;
+            Prefs& prefs = app->prefs;
+            auto blocker = Connect(app.folder);
+            if (isBlocked) {
+                ASSERT_EQ(sqlite3_exec(blocker.get(), "BEGIN IMMEDIATE", nullptr, nullptr, nullptr),
+                          SQLITE_OK);
+            }
+            std::vector<std::string> seen;
+            const auto save = [&] {
+                prefs.SetInt("Coins", 1);
+                prefs.Save([&](bool isSaved) { seen.emplace_back(isSaved ? "saved" : "not saved"); });
+                seen.emplace_back("asked");
+            };
+            try {
+                run(prefs, save, seen);
+            } catch (const std::runtime_error&) {
+            }
+            seen.emplace_back("ended");
+
+            const bool isSaved = commits && !isBlocked;
+            std::vector<std::string> expected = told;
+            std::ranges::replace(expected, std::string("told"), std::string(isSaved ? "saved" : "not saved"));
+            EXPECT_EQ(seen, expected);
+            EXPECT_EQ(prefs.Commits(), isSaved ? 1U : 0U);
+        }
+}
+
 /// Does what it is given in each turn of the game that reaches it.
 struct Saver : Component {
     std::function<void()> act = [] {};

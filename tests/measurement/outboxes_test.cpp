@@ -13,6 +13,7 @@ namespace {
 using Nimbrel::Sdk::EventDispatcher;
 using Service = ServiceModes::Name;
 using testing::ElementsAre;
+using testing::Gt;
 
 TEST(Outboxes, KeepTheirStoredForms) {
     MeasuredApp app;
@@ -142,12 +143,26 @@ TEST(Outboxes, HandAServiceOnlyWhatTheStoreHoldsUnlessSavingFails) {
         MeasuredApp app;
         app.Launch();
         app.Run(2);
-        // Another program's write lock makes every commit fail until it is let go.
+        // Another program's write lock makes every commit fail until it is let go, half way through.
         sqlite3* blocker = nullptr;
         if (flow == Flow::WhileSavingFails) {
             sqlite3_open((app.folder.Path() / "prefs.sqlite").c_str(), &blocker);
             ASSERT_EQ(sqlite3_exec(blocker, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
         }
+        // Each outbox's error lines in the first turn whose commit fails, and in the next that commits.
+        constexpr std::array ErrorLines{"[QV_EventQueue] persist failed: the preference store was not saved",
+                                        "Failed to persist event queue: the preference store was not saved"};
+        std::vector<int> linesBefore(ErrorLines.size()), linesWhenFailing, linesWhenSavingAgain;
+        app->onSettled.Listen(*app, [&] {
+            std::vector<int> added;
+            for (std::size_t i = 0; i < ErrorLines.size(); ++i) {
+                const int lines = app.log.Count(ErrorLines[i]);
+                added.push_back(lines - std::exchange(linesBefore[i], lines));
+            }
+            if (app->prefs.IsFailing() && linesWhenFailing.empty()) linesWhenFailing = added;
+            if (!app->prefs.IsFailing() && !linesWhenFailing.empty() && linesWhenSavingAgain.empty())
+                linesWhenSavingAgain = added;
+        });
         const auto received = [&](const char* service) {
             std::vector<std::string> names = app.Received(service).Names();
             std::erase_if(names, [](const std::string& name) { return !name.starts_with("e"); });
@@ -165,6 +180,7 @@ TEST(Outboxes, HandAServiceOnlyWhatTheStoreHoldsUnlessSavingFails) {
                 return !WaitingFor(service, app->prefs).empty();
             });
             if (events == Events || (flow != Flow::OneInEachFrame && isWaiting)) return;
+            if (blocker && events == Events / 2) sqlite3_close(std::exchange(blocker, nullptr));
             tracked = fmt::format("e{}", ++events);
             app.Analytics().TrackEvent(tracked);
         });
@@ -178,8 +194,9 @@ TEST(Outboxes, HandAServiceOnlyWhatTheStoreHoldsUnlessSavingFails) {
         if (flow == Flow::WhileSavingFails) {
             EXPECT_TRUE(app.log.Contains("[QV_EventQueue] persist failed"));
             EXPECT_TRUE(app.log.Contains("Failed to persist event queue"));
+            EXPECT_THAT(linesWhenFailing, ElementsAre(Gt(0), Gt(0))) << "in the first turn that fails";
+            EXPECT_THAT(linesWhenSavingAgain, ElementsAre(0, 0)) << "in the turn that saves again";
             EXPECT_EQ(events, Events) << "the outboxes go on in memory";
-            sqlite3_close(blocker);
         } else {
             EXPECT_THAT(early, testing::IsEmpty())
                 << "sent in the frame that queued it, which a kill would undo";

@@ -72,9 +72,10 @@ TEST(BadDisk, IsReportedAndPlayGoesOnAndIsSavedOnceItIsMended) {
     enum class Fault { FillsUpInPlay, FullAtLaunch, ReadOnlyAtLaunch };
     for (const Fault fault : {Fault::FillsUpInPlay, Fault::FullAtLaunch, Fault::ReadOnlyAtLaunch}) {
         SCOPED_TRACE(static_cast<int>(fault));
+        constexpr std::string_view Why = "the disk refuses to be written, so the file falls behind the game";
         Veteran player({{"Coins", 1234}});
         player.EnterGame();
-        player.LeaveStoreUnwatched("the disk refuses to be written, so the file falls behind the game");
+        player.LeaveStoreUnwatched(Why);
         {
             std::optional<FullDisk> full;
             std::optional<ReadOnlyDisk> readOnly;
@@ -82,7 +83,12 @@ TEST(BadDisk, IsReportedAndPlayGoesOnAndIsSavedOnceItIsMended) {
                 readOnly.emplace(player.folder.Path());
             else
                 full.emplace();
-            if (fault != Fault::FillsUpInPlay) player.Relaunch();
+            if (fault != Fault::FillsUpInPlay) {
+                player.Quit();
+                player.Restart();
+                player.LeaveStoreUnwatched(Why);
+                player.EnterGame();
+            }
             WinAndGoOn(player);
         }
         EXPECT_TRUE(player.log.Contains("[Prefs] Saving failed"));
@@ -91,6 +97,7 @@ TEST(BadDisk, IsReportedAndPlayGoesOnAndIsSavedOnceItIsMended) {
         EXPECT_EQ(player.Game().totalCoins, 1254);
 
         player.Wait(1);
+        // Watched again, on a disk that is well.
         player.Relaunch();
         EXPECT_EQ(player.Game().currentLevel, 1);
         EXPECT_EQ(player.Game().totalCoins, 1254);

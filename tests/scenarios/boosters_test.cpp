@@ -166,7 +166,7 @@ TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     EXPECT_TRUE(player.IsVisible("plusFiveBallAnim"));
     ASSERT_TRUE(player.WaitUntil([&] { return player.IsVisible("plusFiveHandGuide"); }, 1.1));
     EXPECT_EQ(player.TextOf("ballText"), "25");
-    EXPECT_EQ(SavedStore(player.folder.Path()).Read()["IsFiveBallCalled"], "1");
+    EXPECT_EQ(SavedStore(player.folder.Path()).Read()["IsFiveBallCalled"], Prefs::Value(1));
 
     player.TapWhenReady(ButtonOf(AdditionalBalls));
     EXPECT_TRUE(BarComesBack(player));

@@ -11,48 +11,56 @@ namespace {
 
 constexpr std::size_t MostFaults = 5;
 
-std::optional<std::string> ValueOf(const Stored& stored, const std::string& key) {
+const Prefs::Value* ValueOf(const StoredValues& stored, std::string_view key) {
     const auto found = stored.find(key);
-    return found == stored.end() ? std::nullopt : std::optional(found->second);
+    return found == stored.end() ? nullptr : &found->second;
 }
 
-std::string Shown(const Stored& stored, const std::string& key) {
+std::string Shown(const Prefs::Value* value, bool withType) {
     constexpr std::size_t Longest = 24;
-    const std::string text = ValueOf(stored, key).value_or("none");
-    if (text.size() <= Longest) return text;
-    return fmt::format("{}... ({} characters)", text.substr(0, Longest), text.size());
+    if (!value) return "none";
+    if (const auto* number = std::get_if<std::int64_t>(value))
+        return withType ? fmt::format("{} (number)", *number) : std::to_string(*number);
+    const std::string& text = std::get<std::string>(*value);
+    std::string shown = text.size() <= Longest
+                            ? text
+                            : fmt::format("{}... ({} characters)", text.substr(0, Longest), text.size());
+    return withType ? fmt::format("{} (text)", shown) : shown;
 }
 
-/// The keys of which any two of them hold different values, or which only some of them hold.
-std::vector<std::string> Differing(std::initializer_list<const Stored*> stores) {
+/// The key as each of the stores holds it, with the types when they hold it in different types, as they
+/// would a number and a text of the same digits.
+std::vector<std::string> ShownIn(std::initializer_list<const StoredValues*> stores, std::string_view key) {
+    std::set<std::size_t> types;
+    for (const StoredValues* stored : stores)
+        if (const Prefs::Value* value = ValueOf(*stored, key)) types.insert(value->index());
+    std::vector<std::string> shown;
+    for (const StoredValues* stored : stores) shown.push_back(Shown(ValueOf(*stored, key), types.size() > 1));
+    return shown;
+}
+
+/// The keys of which any two of them hold different values or types, or which only some of them hold.
+std::vector<std::string> Differing(std::initializer_list<const StoredValues*> stores) {
     std::set<std::string> keys;
-    for (const Stored* stored : stores)
+    for (const StoredValues* stored : stores)
         for (const auto& entry : *stored) keys.insert(entry.first);
     std::erase_if(keys, [&](const std::string& key) {
-        return std::ranges::all_of(stores, [&](const Stored* stored) {
-            return ValueOf(*stored, key) == ValueOf(**stores.begin(), key);
+        const Prefs::Value* first = ValueOf(**stores.begin(), key);
+        return std::ranges::all_of(stores, [&](const StoredValues* stored) {
+            const Prefs::Value* value = ValueOf(*stored, key);
+            return value && first ? *value == *first : value == first;
         });
     });
     return {keys.begin(), keys.end()};
 }
 
-Stored Watched(Stored stored) {
-    std::erase_if(stored, [](const auto& entry) { return !IsWatched(entry.first); });
-    return stored;
+StoredValues ValuesIn(const Prefs& prefs) {
+    StoredValues values;
+    for (const std::string& key : prefs.Keys()) values.emplace(key, *prefs.Find(key));
+    return values;
 }
 
 } // namespace
-
-bool IsWatched(std::string_view key) {
-    // The game sets these and leaves them for whatever is saved next, as it is meant to.
-    if (key == "AutoPlay") return false;        // whether to open the level at once; saved at the quit
-    if (key == "SecssionCounter") return false; // counts launches for the calendar's panel, and is not saved
-    // Marks that a level's start, end or restart has been reported, such as "12level_complete". A lost one
-    // reports that level again.
-    const std::size_t digits = key.find_first_not_of("0123456789");
-    return !(digits > 0 && digits != std::string_view::npos && key.substr(digits).starts_with("level_")) &&
-           !key.starts_with("NBSdk_lvl_");
-}
 
 SavedStore::SavedStore(const std::filesystem::path& dataDir)
     : _database(nullptr, &sqlite3_close), _query(nullptr, &sqlite3_finalize) {
@@ -67,15 +75,14 @@ SavedStore::SavedStore(const std::filesystem::path& dataDir)
     _query.reset(query);
 }
 
-Stored SavedStore::Read() const {
+StoredValues SavedStore::Read() const {
     sqlite3_stmt* query = _query.get();
-    Stored saved;
+    StoredValues saved;
     int result = SQLITE_ROW;
     while ((result = sqlite3_step(query)) == SQLITE_ROW) {
         const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
         if (sqlite3_column_type(query, 1) == SQLITE_INTEGER) {
-            const sqlite3_int64 number = sqlite3_column_int64(query, 1);
-            saved[key] = std::to_string(std::in_range<int>(number) ? number : 0);
+            saved[key] = std::int64_t{sqlite3_column_int64(query, 1)};
         } else {
             const auto* text = static_cast<const char*>(sqlite3_column_blob(query, 1));
             saved[key] = text ? std::string(text, sqlite3_column_bytes(query, 1)) : std::string();
@@ -87,7 +94,7 @@ Stored SavedStore::Read() const {
 }
 
 CommitWatch::CommitWatch(App& app) : _app(app), _file(app.dataDir) {
-    _atLastMoment = Held();
+    _atLastMoment = ValuesIn(app.prefs);
     _lastOnDisk = OnDisk();
 
     app.prefs.afterCommit = [this] {
@@ -112,34 +119,30 @@ void CommitWatch::Moment() {
     if (_commitsSinceMoment.empty() && _app.prefs.Revision() == _revisionAtLastMoment) return;
     _revisionAtLastMoment = _app.prefs.Revision();
 
-    Stored held = Held();
-    for (const Stored& saved : _commitsSinceMoment) {
+    StoredValues held = ValuesIn(_app.prefs);
+    for (const StoredValues& saved : _commitsSinceMoment) {
         if (saved == _atLastMoment || saved == held) continue;
         std::vector<std::string> mixed;
-        for (const std::string& key : Differing({&_atLastMoment, &held, &saved}))
-            mixed.push_back(fmt::format("{} {} -> {}, saved {}", key, Shown(_atLastMoment, key),
-                                        Shown(held, key), Shown(saved, key)));
+        for (const std::string& key : Differing({&_atLastMoment, &held, &saved})) {
+            const auto shown = ShownIn({&_atLastMoment, &held, &saved}, key);
+            mixed.push_back(fmt::format("{} {} -> {}, saved {}", key, shown[0], shown[1], shown[2]));
+        }
         Fault(fmt::format("a commit left neither side of its turn: {}", fmt::join(mixed, "; ")));
     }
 
     if (held != _lastOnDisk)
-        for (const std::string& key : Differing({&held, &_lastOnDisk}))
-            Fault(fmt::format("the turn ended with {} {} in the game but {} on disk", key, Shown(held, key),
-                              Shown(_lastOnDisk, key)));
+        for (const std::string& key : Differing({&held, &_lastOnDisk})) {
+            const auto shown = ShownIn({&held, &_lastOnDisk}, key);
+            Fault(
+                fmt::format("the turn ended with {} {} in the game but {} on disk", key, shown[0], shown[1]));
+        }
     _atLastMoment = std::move(held);
     _commitsSinceMoment.clear();
 }
 
-Stored CommitWatch::Held() const {
-    Stored held;
-    for (const std::string& key : _app.prefs.Keys())
-        if (IsWatched(key)) held.emplace(key, TextOf(_app.prefs, key.c_str()));
-    return held;
-}
-
-Stored CommitWatch::OnDisk() {
+StoredValues CommitWatch::OnDisk() {
     try {
-        return Watched(_file.Read());
+        return _file.Read();
     } catch (const std::runtime_error& error) {
         Fault(fmt::format("the file cannot be read: {}", error.what()));
         return {};

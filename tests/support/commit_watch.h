@@ -1,29 +1,30 @@
 #pragma once
 
 #include "engine/app.h"
-#include "support/stored_progress.h"
+
+#include <map>
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace Vantor {
 
+/// Stored values with their types, by key; a key that is not stored is absent.
+using StoredValues = std::map<std::string, Prefs::Value, std::less<>>;
+
 /// A second connection to the store's file that only reads, as the next launch would after a kill.
 class SavedStore {
 public:
     explicit SavedStore(const std::filesystem::path& dataDir);
 
-    /// Every key that the file holds, read as the game reads them. Throws on a file it cannot read.
-    Stored Read() const;
+    /// Every key that the file holds, read as the game loads them: a whole number as a number whatever its
+    /// range, and any other value as its text. Throws on a file it cannot read.
+    StoredValues Read() const;
 
 private:
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> _database;
     std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> _query;
 };
-
-/// Whether the watch holds a stored key against the game. It holds every key but the few that the game sets
-/// and leaves for a later save.
-bool IsWatched(std::string_view key);
 
 /// Holds the store on disk against the game, and saves nothing itself.
 ///
@@ -51,18 +52,17 @@ public:
     int Commits() const { return _commits; }
 
 private:
-    Stored Held() const;
-    Stored OnDisk();
+    StoredValues OnDisk();
     void Fault(std::string fault);
 
     App& _app;
     SavedStore _file;
     std::string _step;
-    Stored _atLastMoment;
+    StoredValues _atLastMoment;
     std::optional<std::uint64_t>
         _revisionAtLastMoment; ///< Of the game's store; none before the first moment.
-    Stored _lastOnDisk;
-    std::vector<Stored> _commitsSinceMoment;
+    StoredValues _lastOnDisk;
+    std::vector<StoredValues> _commitsSinceMoment;
     int _commits = 0;
     std::vector<std::string> _faults;
 };

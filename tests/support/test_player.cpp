@@ -34,7 +34,7 @@ void TestPlayer::TapWhenReady(std::string_view button, double timeoutSeconds) {
 }
 
 CommitWatch& TestPlayer::Watch() {
-    if (!_whyUnwatched.empty()) throw std::logic_error("the store is left unwatched: " + _whyUnwatched);
+    if (!_whyUnwatched.empty()) throw std::logic_error("this launch is left unwatched: " + _whyUnwatched);
     if (!_watch) _watch = std::make_unique<CommitWatch>(GetApp());
     return *_watch;
 }
@@ -50,6 +50,7 @@ void TestPlayer::Launching(App&) {
 
 void TestPlayer::Ending(App&) {
     EndWatch();
+    _whyUnwatched.clear();
 }
 
 void TestPlayer::EndWatch() {

@@ -12,6 +12,7 @@
 #include "scenes/measurement_setup.h"
 #include "scenes/world/level_builder.h"
 #include "services/firebase_kit.h"
+#include "support/commit_watch.h"
 
 namespace Vantor::Fuzz {
 namespace {
@@ -147,8 +148,10 @@ void SettingsFile(Rig& rig, const std::string& text) {
 
     // Long enough for every service to start; the game scene would cost a hundred times as much.
     const auto game = MakeGame(options);
+    const CommitWatch watch(*game);
     for (int frame = 0; frame < 20; ++frame) game->RunFrame(0.1);
     game->Quit();
+    if (!watch.Faults().empty()) throw std::logic_error("the store's watch found: " + watch.Faults().front());
 }
 
 void LevelFile(Rig&, const std::string& text) {

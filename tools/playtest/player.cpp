@@ -139,7 +139,7 @@ void Player::Quit() {
 
 void Player::Restart() {
     options.app.simulatedStart = _app->clock.UtcNow();
-    if (_hasLaunched) Ending(*_app);
+    Ending(*_app);
     _renderer.reset();
     _app.reset();
     _app = MakeGame(options);

@@ -58,7 +58,7 @@ public:
 
 protected:
     /// Called with each game just before its first turn (a frame, a pause, a resume or the quit), and just
-    /// before a restart destroys it.
+    /// before a restart destroys it, whether it has had a turn or not.
     virtual void Launching(App&) {}
     virtual void Ending(App&) {}
 

@@ -24,6 +24,11 @@ std::string Prefs::GetString(std::string_view key, std::string_view fallback) co
     return text ? *text : std::string(fallback);
 }
 
+const Prefs::Value* Prefs::Find(std::string_view key) const {
+    const auto entry = _values.find(key);
+    return entry == _values.end() ? nullptr : &entry->second;
+}
+
 void Prefs::Set(std::string_view key, Value value) {
     const auto entry = _values.find(key);
     if (entry != _values.end() && entry->second == value) return;
@@ -51,6 +56,27 @@ bool Prefs::Save() {
         return !_isFailing;
     }
     _isSaveAsked = false;
+    const bool isSaved = Commit();
+    Tell(isSaved);
+    return isSaved;
+}
+
+void Prefs::Save(Outcome outcome) {
+    if (_batchDepth > 0) {
+        _isSaveAsked = true;
+        if (outcome) _outcomes.push_back(std::move(outcome));
+        return;
+    }
+    const bool isSaved = Save();
+    if (outcome) outcome(isSaved);
+}
+
+void Prefs::Tell(bool isSaved) {
+    // An outcome may save again, and that save is told of its own commit.
+    for (const Outcome& outcome : std::exchange(_outcomes, {})) outcome(isSaved);
+}
+
+bool Prefs::Commit() {
     if (!_file || _changed.empty()) return true;
     try {
         _file->Write(_values, _changed);

@@ -33,6 +33,9 @@ public:
     std::string GetString(std::string_view key, std::string_view fallback = {}) const;
     bool Has(std::string_view key) const { return _values.contains(key); }
 
+    /// The value with its type as stored, whatever its range; null when the key is not stored.
+    const Value* Find(std::string_view key) const;
+
     /// Every key that is stored, in order.
     std::vector<std::string> Keys() const;
 
@@ -44,9 +47,18 @@ public:
     void Delete(std::string_view key);
 
     /// A failure is logged and gives false; the changes are tried again at the next save. Within a `Batch` or
-    /// a `Hold` the save is only asked for, and gives false while saving fails, as the commit at its end
-    /// would.
+    /// a `Hold` the save is only asked for, and gives false while saving fails: that is the outcome of the
+    /// last commit, not of the one that will carry this save, which `Save(Outcome)` tells.
     bool Save();
+
+    /// Told whether the commit that carries a save reached the file.
+    using Outcome = std::function<void(bool isSaved)>;
+
+    /// Saves as `Save` does, and tells `outcome` what became of it: at once outside a `Batch` or a `Hold`,
+    /// and otherwise once the outermost of them has ended and made its commit. A hold that ends by an
+    /// exception commits nothing, and tells false. The outcome may come after its caller is destroyed, as at
+    /// the quit, so it must refer to nothing that a turn can destroy.
+    void Save(Outcome outcome);
 
     /// How many transactions have reached the file.
     std::uint64_t Commits() const { return _commits; }
@@ -87,7 +99,10 @@ public:
         }
         ~Hold() {
             if (--_prefs._batchDepth > 0 || !std::exchange(_prefs._isSaveAsked, false)) return;
-            if (std::uncaught_exceptions() == _exceptions) _prefs.Save();
+            if (std::uncaught_exceptions() == _exceptions)
+                _prefs.Save();
+            else
+                _prefs.Tell(false);
         }
         Hold(const Hold&) = delete;
         Hold& operator=(const Hold&) = delete;
@@ -99,12 +114,16 @@ public:
 
 private:
     void Set(std::string_view key, Value value);
+    bool Commit();
+    /// Tells the outcomes waiting for the commit just made or given up.
+    void Tell(bool isSaved);
 
     std::unique_ptr<PrefsFile> _file;
     std::map<std::string, Value, std::less<>> _values;
     std::set<std::string, std::less<>> _changed;
-    int _batchDepth = 0;       ///< Of batches and holds together.
-    bool _isSaveAsked = false; ///< By a save within the outermost batch or hold.
+    int _batchDepth = 0;            ///< Of batches and holds together.
+    bool _isSaveAsked = false;      ///< By a save within the outermost batch or hold.
+    std::vector<Outcome> _outcomes; ///< Of the saves that the commit at the end of the outermost one carries.
     bool _isFailing = false;
     std::uint64_t _revision = 0;
     std::uint64_t _commits = 0;

@@ -41,8 +41,9 @@ public:
         return (savedBy && _prefs.Commits() >= *savedBy) || _prefs.IsFailing();
     }
 
-    /// Writes the queue and saves the preference store; false while saving fails.
-    bool Save() const {
+    /// Writes the queue and saves the preference store, and tells `outcome` whether the file came to hold it,
+    /// as `Prefs::Save` does.
+    void Save(Prefs::Outcome outcome = {}) const {
         constexpr std::string_view Opening = R"({"events":[)", Closing = "]}";
         std::size_t length = Opening.size() + Closing.size();
         for (const Entry& entry : _entries) length += entry.text.size() + 1;
@@ -58,7 +59,7 @@ public:
         }
         text += Closing;
         _prefs.SetString(_key, std::move(text));
-        return _prefs.Save();
+        _prefs.Save(std::move(outcome));
     }
 
 private:
