@@ -170,6 +170,8 @@ void Ads::OnRewardedHidden(UnitId id, const AdInfo& info) {
     HandleAdHidden(AdFormat::Rewarded, id);
     TrackPostAdBehavior(info);
     _isRewardedOpen = false;
+    // A reward reported after the close pays nothing, so it owes nothing either.
+    _onRewardEarned = {};
     if (std::exchange(rewardReceived, false)) RewardPlayer();
 }
 

@@ -77,8 +77,8 @@ bool BoostersHandler::AreAdditionalBallsArmed() const {
 
 void BoostersHandler::ActivateAdditionalBalls() {
     if (!AreAdditionalBallsArmed()) {
-        // The booster spent and the balls that it owes reach the file together.
-        const Prefs::Batch take(GetApp().prefs);
+        // The booster spent and the balls that it owes reach the file together; a refusal saves nothing.
+        const Prefs::Hold take(GetApp().prefs);
         if (!Take(additionalBallsBooster, "additional balls booster")) return;
         // Taken in the menu or during a level, they come with the next level to open.
         Game().OweFiveBalls();

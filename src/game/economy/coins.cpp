@@ -72,11 +72,12 @@ void GameManager::AssignCoinValue() {
 }
 
 void GameManager::CounterCoins() {
-    const int owed = StoredCoinsOwed();
-    if (coinHelperCorountine || owed == 0) return;
+    // The level's reward, as the win screen shows it; anything else owed waits for the next launch.
+    const int reward = std::min(StoredCoinsOwed(), LevelReward);
+    if (coinHelperCorountine || reward <= 0) return;
 
     const auto& burst = currencyParticleSystem->Config();
-    coinHelperCorountine = Start(CountUp(owed, burst.totalDuration - burst.passedTime));
+    coinHelperCorountine = Start(CountUp(reward, burst.totalDuration - burst.passedTime));
 }
 
 /// Counts on top of the balance as it stands, so coins granted or spent meanwhile are kept.
