@@ -82,7 +82,17 @@ void Ledger::Follow(App& app) {
 }
 
 Ledger::Debts Ledger::Owed() const {
-    Debts owed{_debts, _fiveBallsOwed + (_fiveBallsComingSince ? 1 : 0)};
+    Debts owed{{}, _fiveBallsOwed + (_fiveBallsComingSince ? 1 : 0)};
+    // A prize paid at the end of a frame, after the books were last held against the game, is paid.
+    const GameManager* game = _app ? GameManager::Instance(*_app) : nullptr;
+    auto holdings = _holdings;
+    for (const Debt& debt : _debts) {
+        if (game && game->isFirstLoadingComplete &&
+            HoldingsOf(*game).at(debt.prize) > holdings.at(debt.prize))
+            holdings.at(debt.prize) += debt.amount;
+        else
+            owed.due.push_back(debt);
+    }
     if (!_prizeOfAd.empty()) owed.due.push_back({_prizeOfAd, 1, FramesToPayAd});
     return owed;
 }
