@@ -179,14 +179,14 @@ void GameManager::PayAdRewardOwed() {
         app.prefs.SetInt(ProgressKey::Hearts, std::min(maxHearts, hearts + 1));
         return;
     }
-    for (const BoosterType kind : {BoosterType::DoubleBalls, BoosterType::TripleRockets, BoosterType::Grenade,
-                                   BoosterType::BurstFire, BoosterType::AdditionalBalls}) {
-        if (placement != BoosterAdPlacement(kind)) continue;
+    auto* inventory = BoostersHandler::Instance(app);
+    if (!inventory) return;
+    for (BoostersHandler::BoosterData& booster : inventory->boosterData) {
+        if (placement != BoosterAdPlacement(booster.typeOfBooster)) continue;
         // The inventory may not have loaded its counts yet, and reads them again when it does.
-        if (auto* booster = FindBooster(kind)) {
-            booster->LoadBoosterValues(app);
-            booster->AddAmount(app, 1);
-        }
+        booster.LoadBoosterValues(app);
+        booster.AddAmount(app, 1);
+        return;
     }
 }
 
