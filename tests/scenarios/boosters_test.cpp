@@ -156,6 +156,31 @@ TEST(Boosters, GrantsStopAtTheMaximumAndAnArmedOneEndsWithItsLevel) {
     EXPECT_EQ(inventory.burstFireBooster->amountRemaining, 0);
 }
 
+TEST(Boosters, NoneIsSpentOnALevelAlreadyWon) {
+    for (const auto kind : {DoubleBalls, TripleRockets, Grenade, BurstFire, AdditionalBalls}) {
+        SCOPED_TRACE(NameOf(kind));
+        // The additional balls are still of use in the second before the win screen: they come with the
+        // next level.
+        const bool isOfUse = kind == AdditionalBalls;
+        Veteran player({{"CurrentLevel", AllUnlocked}, {KeyOf(kind), 2}});
+        player.EnterGame();
+        player.ToppleEverything();
+        for (const double after : {0.0, 0.5}) {
+            player.Wait(after);
+            EXPECT_EQ(player.CanTap(ButtonOf(kind)), isOfUse) << after << " s after the last cube";
+            if (player.CanTap(ButtonOf(kind))) player.Tap(ButtonOf(kind));
+        }
+
+        ASSERT_TRUE(player.WaitUntil(
+            [&] { return player.Game().currentLevel == AllUnlocked + 1 && player.CanTap(ButtonOf(kind)); }));
+        player.Wait(1.1);
+        EXPECT_EQ(player.Game().totalBalls, isOfUse ? 25 : 20);
+
+        player.Relaunch();
+        EXPECT_EQ(BoostersHandler::Instance(player.GetApp())->Find(kind)->amountRemaining, isOfUse ? 1 : 2);
+    }
+}
+
 TEST(Boosters, FiveMoreBallsCostOneBoosterHoweverOftenTheyArePressed) {
     Veteran player({{"CurrentLevel", AllUnlocked}, {"AutoPlay", 1}});
     player.EnterGame();

@@ -98,6 +98,12 @@ void BoostersHandler::ResetPerLevelBoosters() {
     for (BoosterData& booster : boosterData) booster.isActive = false;
 }
 
+void BoostersHandler::DisableLevelBoosters() {
+    for (BoosterData& booster : boosterData)
+        if (booster.typeOfBooster != BoosterType::AdditionalBalls && booster.buttonComp)
+            booster.buttonComp->interactable = false;
+}
+
 void BoostersHandler::RefreshBoosterUI(bool isPlay) {
     GameManager& game = Game();
     // Several boosters can be new at once, and their marks are saved in one transaction.

@@ -82,6 +82,9 @@ public:
     /// Locks and unlocks the buttons. In play, it also announces a booster that is new.
     void RefreshBoosterUI(bool isPlay);
     void ResetPerLevelBoosters();
+    /// Until the next refresh, no booster that acts on the level in play can be taken: the level is won, and
+    /// nothing would use it. The additional balls stay, since they come with the next level.
+    void DisableLevelBoosters();
     void CheckBoosterTutorial();
 
     // The rocket strike: rocket_strike.cpp

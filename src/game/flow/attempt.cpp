@@ -78,8 +78,10 @@ void GameManager::CloseAttemptPanels() {
 bool GameManager::ClaimWin() {
     if (!EndAttempt()) return false;
 
-    // The win is the player's once the last cube is down, though the win screen waits a second.
+    // The win is the player's once the last cube is down, though the win screen waits a second. A booster
+    // taken in that second would be spent for nothing.
     StoreWin();
+    if (auto* inventory = BoostersHandler::Instance(GetApp())) inventory->DisableLevelBoosters();
     return true;
 }
 

@@ -60,7 +60,7 @@ public:
     int GetLevelIndex() const;
 
     /// An attempt's first outcome stands. This gives false, and the two below do nothing, after it. A win is
-    /// stored at once.
+    /// stored at once, and from then on no booster can be taken for the level.
     bool ClaimWin();
     void LevelFailed();
     void GoToHome();
