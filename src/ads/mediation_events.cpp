@@ -183,8 +183,13 @@ void Ads::OnRewardedRevenuePaid(UnitId id, const AdInfo& info) {
     HandleRevenuePaid(AdFormat::Rewarded, id, info);
 }
 
-void Ads::OnRewardReceived(UnitId, const AdReward& reward) {
+void Ads::OnRewardReceived(UnitId id, const AdReward& reward) {
     LogDebug(fmt::format("Reward received: {} {}", reward.Amount, reward.Label));
+    // A kit that reports a reward after its ad has closed must not pay the next rewarded ad with it.
+    if (!_isRewardedOpen || id != adManagers.at(AdFormat::Rewarded).currentActiveId) {
+        LogWarning("Reward received with no rewarded ad of its unit on screen: " + id);
+        return;
+    }
     rewardReceived = true;
     if (const Callback earned = std::exchange(_onRewardEarned, {})) earned();
 }

@@ -128,7 +128,10 @@ void QV_Ads_Applovin::ShowAd(const AdUnitState& unit, AdFormat format, const std
     adManagers.at(format).currentActiveId = unit.adUnitId;
     ++performanceMetrics.totalAdsShown;
     if (format == AdFormat::Interstitial) _isInterstitialOpen = true;
-    if (format == AdFormat::Rewarded) _isRewardedOpen = true;
+    if (format == AdFormat::Rewarded) {
+        _isRewardedOpen = true;
+        rewardReceived = false; // each ad earns its own
+    }
     if (!IsAdView(format)) Kit().Show(format, unit.adUnitId, format == AdFormat::AppOpen ? "" : placement);
     LogDebug(fmt::format("Showing {} ad: {} (Placement: {})", NameOf(format), unit.adUnitId, placement));
 }

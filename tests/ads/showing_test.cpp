@@ -73,6 +73,43 @@ TEST(AdShowing, ARewardIsPaidFiveFramesAfterAWatchedAdAndNeverAfterAnEarlyClose)
     EXPECT_EQ(early.count, 0);
 }
 
+TEST(AdShowing, ARewardReportedAfterItsAdHasClosedPaysNoAd) {
+    const struct {
+        const char* story;
+        double lateBy, nextShownAfter;
+    } cases[] = {
+        {"with no ad open, then the next ad is closed early", 0, 1},
+        {"while the next ad, of another unit, is open and then closed early", 1.5, 0.3},
+    };
+    for (const auto& [story, lateBy, nextShownAfter] : cases) {
+        SCOPED_TRACE(story);
+        AdsApp app({Rewarded});
+        for (const char* unit : {"R1", "R2", "R3", "RB"})
+            app.Kit().Behaviour(unit).rewardLateSeconds = lateBy;
+        int reported = 0;
+        app.Kit().Events(Rewarded).rewardReceived.Listen(
+            *app, [&](const std::string&, const AdReward&) { ++reported; });
+        app.Run(3);
+        Calls watched, next;
+        app.Ads().ShowAd(Rewarded, watched.Callback());
+        const std::string firstUnit = app.Ads().Manager(Rewarded)->currentActiveId;
+        app.Run(5.1);
+        app.CloseAd();
+
+        app.Run(nextShownAfter);
+        app.Ads().ShowAd(Rewarded, next.Callback());
+        ASSERT_TRUE(app.IsAdOnScreen());
+        if (lateBy > nextShownAfter) {
+            EXPECT_NE(app.Ads().Manager(Rewarded)->currentActiveId, firstUnit);
+        }
+        app.Run(lateBy + 0.5);
+        app.CloseAd();
+        app.Run(1);
+        EXPECT_EQ(reported, 1);
+        EXPECT_EQ(std::pair(watched.count, next.count), std::pair(0, 0));
+    }
+}
+
 TEST(AdShowing, ASecondRequestNeverDisplacesTheFirst) {
     for (const AdKind kind : {Interstitial, Rewarded}) {
         AdsApp app({kind});

@@ -50,6 +50,7 @@ void LocalAdKit::Poll() {
     }
     if (!_isInitialized) return;
 
+    ReportLateRewards();
     for (auto& [key, unit] : _units) {
         if (unit.answerTime && Now() >= *unit.answerTime) Answer(key, unit);
         if (unit.view) UpdateView(key, unit);
@@ -93,6 +94,14 @@ void LocalAdKit::Answer(const UnitKey& key, Unit& unit) {
     unit.view->isStale = true;
 }
 
+void LocalAdKit::ReportLateRewards() {
+    std::erase_if(_lateRewards, [this](const auto& late) {
+        if (Now() < late.first) return false;
+        Report(late.second, &AdEvents::rewardReceived, AdReward{"reward", 1});
+        return true;
+    });
+}
+
 bool LocalAdKit::IsReady(AdKind kind, const std::string& unitId) const {
     const auto found = _units.find({kind, unitId});
     return Mode() != ServiceMode::Silent && found != _units.end() && found->second.ad;
@@ -116,8 +125,18 @@ void LocalAdKit::Show(AdKind kind, const std::string& unitId, const std::string&
     FullScreenTestAd shown{.kind = kind, .ad = ad, .placement = placement};
     if (kind == AdKind::Rewarded) shown.rewardSeconds = RewardSeconds;
     shown.onClick = [this, key, ad] { Report(key, &AdEvents::clicked, ad); };
-    shown.onReward = [this, key] { Report(key, &AdEvents::rewardReceived, AdReward{"reward", 1}); };
-    shown.onClose = [this, key, ad] { Report(key, &AdEvents::hidden, ad); };
+    const std::optional<double> late = Behaviour(unitId).rewardLateSeconds;
+    const auto isEarned = std::make_shared<bool>(false);
+    shown.onReward = [this, key, late, isEarned] {
+        if (late)
+            *isEarned = true;
+        else
+            Report(key, &AdEvents::rewardReceived, AdReward{"reward", 1});
+    };
+    shown.onClose = [this, key, ad, late, isEarned] {
+        Report(key, &AdEvents::hidden, ad);
+        if (*isEarned) _lateRewards.emplace_back(Now() + *late, key);
+    };
     _fullScreenAd = DrawFullScreenAd(_app, shown);
     Report(key, &AdEvents::displayed, ad);
     Report(key, &AdEvents::revenuePaid, ad);

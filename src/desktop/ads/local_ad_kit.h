@@ -14,6 +14,9 @@ struct AdUnitBehaviour {
     double fillRate = 1;    ///< The share of loads that succeed.
     double revenue = 0.012; ///< US dollars for each impression.
     double displayFailureRate = 0;
+    /// Set: a watched rewarded ad reports its reward this long after its close instead of before it, as a kit
+    /// that breaks its order might. Only tests set it.
+    std::optional<double> rewardLateSeconds;
 };
 
 /// An ad kit that draws its own test ads and sends nothing anywhere. When told to fail it starts, but fills
@@ -84,6 +87,7 @@ private:
     void ChangeView(const UnitKey& key, const std::function<void(View&)>& change);
     void UpdateView(const UnitKey& key, Unit& unit);
     void ClickView(const UnitKey& key, const AdInfo& ad);
+    void ReportLateRewards();
 
     template <class Record>
     void Report(const UnitKey& key, AdEvents::Of<Record> AdEvents::*event, Record record) {
@@ -94,6 +98,7 @@ private:
     AdUnitBehaviour _usual;
     std::map<std::string, AdUnitBehaviour> _behaviours;
     std::map<UnitKey, Unit> _units;
+    std::vector<std::pair<double, UnitKey>> _lateRewards; // when each is reported
     std::optional<double> _startTime;
     std::size_t _adsServed = 0;
     Handle<Object> _fullScreenAd, _debugger;
