@@ -16,7 +16,7 @@
 #include "support/test_player.h"
 #include "support/veteran.h"
 
-#include <fmt/core.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -118,6 +118,42 @@ std::vector<int> ProbesAmong(const std::vector<std::string>& names) {
     for (const std::string& name : names)
         if (name.starts_with(ProbePrefix)) numbers.push_back(std::stoi(name.substr(ProbePrefix.size())));
     return numbers;
+}
+
+/// What the game owes, in words that the stored debts and the ledger's can both be put in.
+std::string DebtsText(int coins, std::vector<std::string> prizes, int fiveBalls) {
+    std::ranges::sort(prizes);
+    return fmt::format("coins {}, prizes [{}], five balls {}", coins, fmt::join(prizes, ", "), fiveBalls);
+}
+
+std::string DebtsText(const Ledger::Debts& owed) {
+    int coins = 0;
+    std::vector<std::string> prizes;
+    for (const Ledger::Debt& debt : owed.due) {
+        if (debt.prize == "Coins")
+            coins += debt.amount;
+        else
+            prizes.insert(prizes.end(), debt.amount, debt.prize);
+    }
+    return DebtsText(coins, std::move(prizes), owed.fiveBalls);
+}
+
+/// The keys under which the game stores what it owes: a won level's coins, a watched ad's prize by its
+/// placement, and the takes of the additional balls that have yet to bring them.
+std::string DebtsText(const Stored& stored) {
+    const auto number = [&](const char* key) {
+        const auto found = stored.find(key);
+        return found == stored.end() ? 0 : static_cast<int>(ParseInteger(found->second).value_or(-1));
+    };
+    constexpr std::string_view BoosterPlacement = "booster_";
+    std::vector<std::string> prizes;
+    if (const auto found = stored.find("AdRewardOwed"); found != stored.end()) {
+        std::string_view prize = found->second;
+        if (prize == "free_heart") prize = "Heart";
+        if (prize.starts_with(BoosterPlacement)) prize.remove_prefix(BoosterPlacement.size());
+        prizes.emplace_back(prize);
+    }
+    return DebtsText(number("WinCoinsOwed"), std::move(prizes), number("FiveBallsOwed"));
 }
 
 /// How a round begins, before the random player takes over.
@@ -325,6 +361,9 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         // Whatever the game owed on the side of the turn that the store holds, it owes the next launch.
         owed = saved.earned == after.progress.earned ? after.owed : before.owed;
         killsWhileOwing += !owed.IsEmpty();
+        // A debt left in the store would be paid again by the next launch, and one missing from it not at
+        // all.
+        ASSERT_EQ(DebtsText(saved.earned), DebtsText(owed)) << "the store owes other than the ledger";
         ASSERT_EQ(RecordFault(saved.records, before.progress.records, after.progress.records), "");
         for (const char* service : OutboxServices)
             ASSERT_NO_FATAL_FAILURE(
@@ -337,7 +376,8 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
     RandomPlayer last(player, options.app.seed + 1);
     last.Books().Owe(owed);
     player.EnterGame();
-    if (owed.fiveBalls > 0) last.ReachLevel();
+    // Only a level brings five balls, so it takes one to show that none are paid twice.
+    last.ReachLevel();
     const Prefs& prefs = player.GetApp().prefs;
     int repeats = 0;
     for (const char* service : OutboxServices) {
