@@ -31,8 +31,9 @@ private:
 /// A moment falls at the end of each turn of the game (a frame, a pause, a resume, a focus change, the quit),
 /// after each commit that a test makes happen between turns by acting on the game directly, and wherever the
 /// test calls `Moment`. After each commit the watch reads the file, which then holds what a kill at that
-/// instant would leave. Every commit must leave the watched keys as the game held them at the moment before
-/// it or at the moment after, and at each moment the file must hold what the game holds.
+/// instant would leave. Every commit must leave every key as the game held it at the moment before it or at
+/// the moment after, and at each moment the file must hold what the game holds. A grant that never reaches
+/// the game's store is beyond it, since both sides then agree: a test sees that by what a relaunch finds.
 class CommitWatch final : public Tracked {
 public:
     /// The file need not yet hold what the game holds, such as progress just planted: from the end of the
