@@ -132,6 +132,8 @@ TEST(Hearts, VideosPayForAHeartAndForBalls) {
     player.EnterGame();
     watch("AdHeart");
     EXPECT_EQ(player.TextOf("heartText"), "1");
+    player.Relaunch();
+    EXPECT_EQ(player.TextOf("heartText"), "1");
 
     player.Tap("Play");
     player.SpendLastBall();
