@@ -94,7 +94,10 @@ TEST_F(DailyRewardsScenario, TenDaysAreClaimedByTapsAndPaidExactlyOnce) {
             EXPECT_FALSE(Panel().manager->TryClaimFree(day) || Panel().manager->TryClaimPremium(day));
         EXPECT_TRUE(Game().isDailyRewardCollected);
         EXPECT_EQ(Game().totalCoins, 700 + sum[RewardType::Coins]);
+        EXPECT_EQ(Boosters(BoosterType::TripleRockets), std::min(3, sum[RewardType::RocketStrike]));
         EXPECT_EQ(Boosters(BoosterType::Grenade), 3);
+        EXPECT_EQ(Boosters(BoosterType::BurstFire), std::min(3, sum[RewardType::ThreeBallShoot]));
+        EXPECT_EQ(Boosters(BoosterType::AdditionalBalls), std::min(3, sum[RewardType::PlusFiveBalls]));
     }
 }
 

@@ -35,6 +35,9 @@ TEST(Hearts, CatchUpFromWhateverAnchorWasSaved) {
         EXPECT_EQ(player.TextOf("heartText"), std::to_string(c.expected));
         EXPECT_TRUE(player.TextOf("timerText").starts_with(c.timer)) << player.TextOf("timerText");
         EXPECT_EQ(ParseTickText(player.Store().GetString("HeartTimer")).has_value(), c.expected < 5);
+
+        player.Relaunch();
+        EXPECT_EQ(player.Game().totalHeart, c.expected) << "the hearts caught up are kept";
     }
 }
 
@@ -57,6 +60,9 @@ TEST(Hearts, RefillFromTheFirstLossAtOneForEachTick) {
     EXPECT_EQ(player.Game().totalHeart, 5);
     EXPECT_EQ(player.TextOf("timerText"), "FULL");
     EXPECT_FALSE(player.Store().Has("HeartTimer"));
+
+    player.Relaunch();
+    EXPECT_EQ(player.Game().totalHeart, 5);
 }
 
 TEST(Hearts, TheRefillPeriodIsRemoteAndAtLeastAMinute) {
@@ -125,6 +131,8 @@ TEST(Hearts, VideosPayForAHeartAndForBalls) {
     };
     player.EnterGame();
     watch("AdHeart");
+    EXPECT_EQ(player.TextOf("heartText"), "1");
+    player.Relaunch();
     EXPECT_EQ(player.TextOf("heartText"), "1");
 
     player.Tap("Play");

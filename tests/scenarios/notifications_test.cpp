@@ -151,6 +151,8 @@ TEST_F(NotificationsScenario, ATesterBooksARewardAndResetsItsCap) {
         EXPECT_EQ(bookAndLeave(reward), coins);
         EXPECT_TRUE(Game().IsUnlimitedHeartsActive());
     }
+    Relaunch();
+    EXPECT_EQ(Game().totalCoins, 1300);
 }
 
 } // namespace
