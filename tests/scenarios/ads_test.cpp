@@ -75,6 +75,11 @@ TEST(AdScenarios, ARewardedAdPaysABoosterOnlyWhenWatchedToItsEnd) {
         EXPECT_THAT(
             Journal(player.folder.Path(), "firebase").All("ads_fill"),
             testing::AllOf(testing::SizeIs(2), testing::Each(testing::HasSubstr("booster_" + booster))));
+
+        // Paid once: a prize still marked as owed would be paid again by the next launch.
+        player.Relaunch();
+        player.Tap("Play");
+        EXPECT_EQ(player.TextOf("remainingText:" + booster), "1");
     }
 }
 
