@@ -126,13 +126,22 @@ std::string DebtsText(int coins, std::vector<std::string> prizes, int fiveBalls)
     return fmt::format("coins {}, prizes [{}], five balls {}", coins, fmt::join(prizes, ", "), fiveBalls);
 }
 
-std::string DebtsText(const Ledger::Debts& owed) {
+/// A prize for what the player already holds in full pays nothing. The game strikes such a debt off when it
+/// pays it, and the ledger, which sees only holdings, some frames later, so neither side counts it.
+bool PaysNothing(std::string_view prize, const Stored& stored) {
+    const std::string key = prize == "Heart" ? "Hearts" : fmt::format("Booster_{}", prize);
+    const auto held = stored.find(key);
+    return prize != "Coins" && held != stored.end() &&
+           Ledger::IsFull(prize, static_cast<int>(ParseInteger(held->second).value_or(0)));
+}
+
+std::string DebtsText(const Ledger::Debts& owed, const Stored& stored) {
     int coins = 0;
     std::vector<std::string> prizes;
     for (const Ledger::Debt& debt : owed.due) {
         if (debt.prize == "Coins")
             coins += debt.amount;
-        else
+        else if (!PaysNothing(debt.prize, stored))
             prizes.insert(prizes.end(), debt.amount, debt.prize);
     }
     return DebtsText(coins, std::move(prizes), owed.fiveBalls);
@@ -151,7 +160,7 @@ std::string DebtsText(const Stored& stored) {
         std::string_view prize = found->second;
         if (prize == "free_heart") prize = "Heart";
         if (prize.starts_with(BoosterPlacement)) prize.remove_prefix(BoosterPlacement.size());
-        prizes.emplace_back(prize);
+        if (!PaysNothing(prize, stored)) prizes.emplace_back(prize);
     }
     return DebtsText(number("WinCoinsOwed"), std::move(prizes), number("FiveBallsOwed"));
 }
@@ -363,7 +372,8 @@ TEST_P(SuddenDeath, LosesNothingSavedAndPaysNothingTwice) {
         killsWhileOwing += !owed.IsEmpty();
         // A debt left in the store would be paid again by the next launch, and one missing from it not at
         // all.
-        ASSERT_EQ(DebtsText(saved.earned), DebtsText(owed)) << "the store owes other than the ledger";
+        ASSERT_EQ(DebtsText(saved.earned), DebtsText(owed, saved.earned))
+            << "the store owes other than the ledger";
         ASSERT_EQ(RecordFault(saved.records, before.progress.records, after.progress.records), "");
         for (const char* service : OutboxServices)
             ASSERT_NO_FATAL_FAILURE(

@@ -32,6 +32,11 @@ constexpr int FramesToPayWin = 360, FramesToPayAd = 10, FramesToPayRefill = 90;
 constexpr int FiveBalls = 5, LeastRiseOfFiveBalls = FiveBalls - 2;
 constexpr double SecondsToBringFiveBalls = 1.5;
 
+/// Of anything but coins.
+int MostHeld(std::string_view prize) {
+    return prize == "Heart" ? FullHearts : FullBoosters;
+}
+
 std::map<std::string, int> HoldingsOf(const GameManager& game) {
     std::map<std::string, int> holdings{{"Coins", game.totalCoins}, {"Heart", game.totalHeart}};
     for (const auto& booster : BoostersHandler::Instance(game.GetApp())->boosterData)
@@ -203,10 +208,14 @@ bool Ledger::Spend(const char* entry) {
     return true;
 }
 
+bool Ledger::IsFull(std::string_view prize, int held) {
+    return prize != "Coins" && held >= MostHeld(prize);
+}
+
 void Ledger::Grant(const std::string& prize, int amount) {
     int& held = _holdings.at(prize);
     held += amount;
-    if (prize != "Coins") held = std::min(held, prize == "Heart" ? FullHearts : FullBoosters);
+    if (prize != "Coins") held = std::min(held, MostHeld(prize));
 }
 
 void Ledger::GrantUnlimited(int minutes) {

@@ -53,6 +53,9 @@ public:
     /// How often each kind of entry was made.
     const std::map<std::string, int>& Entries() const { return _entries; }
 
+    /// Whether `held` of the prize is as much as can be held, so that more of it would pay nothing.
+    static bool IsFull(std::string_view prize, int held);
+
 private:
     enum class Outcome { NoAttempt, Undecided, Won, Lost };
 
