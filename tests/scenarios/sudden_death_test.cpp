@@ -131,7 +131,7 @@ std::string DebtsText(int coins, std::vector<std::string> prizes, int fiveBalls)
 bool PaysNothing(std::string_view prize, const Stored& stored) {
     const std::string key = prize == "Heart" ? "Hearts" : fmt::format("Booster_{}", prize);
     const auto held = stored.find(key);
-    return prize != "Coins" && held != stored.end() &&
+    return held != stored.end() &&
            Ledger::IsFull(prize, static_cast<int>(ParseInteger(held->second).value_or(0)));
 }
 
